@@ -1,0 +1,5 @@
+#include "worksheet/gui/worksheet_window.h"
+
+#include <QMenuBar>
+
+WorksheetWindow::WorksheetWindow(QWidget* parent) : MdiChild(parent), menu_(new QMenuBar(this)) {}
