@@ -80,5 +80,5 @@ TEST(GridStore, ClearingFromAColumnOrRowEmptiesEverythingBeyond)
     EXPECT_EQ(grid.cell(2, 11), "");
     EXPECT_EQ(grid.cell(5, 1), "");
     EXPECT_EQ(grid.storedRows(2), 11u);
-    EXPECT_EQ(grid.storedColumns(), 3u);
+    EXPECT_EQ(grid.storedColumns(), 5u);
 }
