@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "app/gui/child_kinds.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
@@ -16,8 +17,6 @@
 #include "worksheet/gui/worksheet_window.h"
 
 namespace {
-const ChildKind kStepperKind{stepperMenu(), stepperActivationRow(), stepperDeactivationRow()};
-
 struct Menus : ::testing::Test {
     ScopedRecordingBoxes boxes;
     MainFrame frame;
@@ -72,7 +71,7 @@ TEST_F(Menus, WorksheetItemsAndEnabledStates)
 
 TEST_F(Menus, StepperItemsAndEnabledStates)
 {
-    auto* stepper = new MdiChild(kStepperKind);
+    auto* stepper = new MdiChild(stepperKind());
     frame.addChild(stepper);
     expectItemsOf(*stepper, stepperMenu());
     EXPECT_EQ(stepper->menuItem("AmplitudeEstimation1"), nullptr);
