@@ -1,14 +1,370 @@
 #include "app/gui/main_frame.h"
 
+#include <QAction>
+#include <algorithm>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/gui/mdi_child.h"
+#include "app/gui/shell.h"
+#include "common/gui/command_guard.h"
+#include "common/gui/command_hub.h"
+#include "common/gui/qt_message_boxes.h"
+#include "common/message_boxes.h"
+#include "results/gui/results_sheet.h"
+
+namespace {
+MainFrame* theFrame = nullptr;
+
+const char* const kFrameQuestion = "Do you really want to exit the program?";
+const char* const kChildQuestion = "Do you really want to exit the program? ";
+
+// The buttons the frame itself carries; the graph panels' other buttons are
+// added by the graph windows' code. Each runs the hub handler of its name.
+struct ButtonSpec {
+    const char* panel;
+    const char* name;
+    int left;
+    const char* hint;
+    Glyph glyph;
+    const char* handler;
+};
+
+const ButtonSpec kButtons[] = {
+    {"WSTools", "SpeedButton1", 10, "New WorkSheet", Glyph::NewWorksheet, "SpeedButton1Click"},
+    {"WSTools", "SpeedButton4", 35, "Open", Glyph::Open, "Open1Click"},
+    {"WSTools", "SpeedButton3", 60, "Save", Glyph::Save, "SpeedButton3Click"},
+    {"WSTools", "SpeedButton7", 95, "Print WorkSheet", Glyph::Print, "SpeedButton7Click"},
+    {"WSTools", "SpeedButton2", 130, "Cut", Glyph::Cut, "SpeedButton2Click"},
+    {"WSTools", "SpeedButton6", 155, "Copy", Glyph::Copy, "SpeedButton6Click"},
+    {"WSTools", "SpeedButton5", 180, "Paste", Glyph::Paste, "SpeedButton5Click"},
+    {"WSTools", "SpeedButton75", 215, "Add Rows", Glyph::AddRows, "SpeedButton75Click"},
+    {"WSTools", "SpeedButton76", 240, "Delete Rows", Glyph::DeleteRows, "SpeedButton76Click"},
+    {"WSTools", "SpeedButton77", 265, "Add Column", Glyph::AddColumn, "SpeedButton77Click"},
+    {"WSTools", "SpeedButton78", 290, "Delete Column", Glyph::DeleteColumn, "SpeedButton78Click"},
+    {"MBTools", "SpeedButton8", 10, "New WorkSheet", Glyph::NewWorksheet, "SpeedButton1Click"},
+    {"MBTools", "SpeedButton10", 35, "Open", Glyph::Open, "Open1Click"},
+    {"MBTools", "SpeedButton11", 95, "Print Message Box", Glyph::Print, "SpeedButton11Click"},
+    {"MBTools", "SpeedButton12", 130, "Cut", Glyph::Cut, "Cut1Click"},
+    {"MBTools", "SpeedButton13", 155, "Copy", Glyph::Copy, "Copy1Click"},
+    {"MBTools", "SpeedButton14", 180, "Paste", Glyph::Paste, "Paste1Click"},
+    {"MBTools", "SpeedButton15", 215, "Insert Date/Time", Glyph::DateTime, "SpeedButton15Click"},
+};
+
+// Every graph panel starts with a New WorkSheet and an Open button.
+struct GraphPanelStart {
+    const char* panel;
+    const char* newButton;
+    const char* openButton;
+};
+
+const GraphPanelStart kGraphPanelStarts[] = {
+    {"RGTools", "SpeedButton9", "SpeedButton16"},      {"ACTools", "SpeedButton26", "SpeedButton27"},
+    {"CCTools", "SpeedButton37", "SpeedButton38"},     {"PACTools", "SpeedButton35", "SpeedButton36"},
+    {"ACTestTools", "SpeedButton53", "SpeedButton54"}, {"PACTestTools", "SpeedButton64", "SpeedButton65"},
+    {"Panel1", "SpeedButton103", "SpeedButton104"},    {"GRTools", "SpeedButton79", "SpeedButton80"},
+    {"AmTools", "SpeedButton115", "SpeedButton116"},
+};
+
+QFrame* makePanel(const char* name, int height, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFixedHeight(height);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bevel = new QFrame(panel);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    layout->addWidget(bevel);
+    return panel;
+}
+
+// The menu actions reachable from a menu bar, submenus included.
+void collectActions(const QList<QAction*>& actions, QList<QAction*>& into)
+{
+    for (QAction* action : actions) {
+        if (QMenu* menu = action->menu())
+            collectActions(menu->actions(), into);
+        else
+            into.push_back(action);
+    }
+}
+}  // namespace
+
+MainFrame& mainFrame() { return *theFrame; }
+
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
 {
+    theFrame = this;
     setWindowTitle("Quorvel");
+    setWindowState(Qt::WindowMaximized);
+    menuBar()->setNativeMenuBar(false);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(central);
+    buildPanels();
+    for (std::string_view name : panelOrder())
+        layout->addWidget(panels_.at(name));
+    mdi_ = new QMdiArea(central);
+    mdi_->setObjectName("MDIClient");
+    layout->addWidget(mdi_, 1);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { followCurrentSubWindow(); });
+
+    buildSpeedButtons();
+    registerFrameCommands();
+    qApp->installEventFilter(this);
+
+    results_ = new ResultsSheet;
+    addChild(results_);
+}
+
+MainFrame::~MainFrame()
+{
+    // The children go first, while the frame they reach is whole.
+    disconnect(mdi_, nullptr, this, nullptr);
+    QMdiArea* area = mdi_;
+    mdi_ = nullptr;
+    delete area;
+    if (theFrame == this)
+        theFrame = nullptr;
+}
+
+void MainFrame::buildPanels()
+{
+    for (std::string_view name : panelOrder()) {
+        QFrame* panel = makePanel(name.data(), name == "RGTools" ? 37 : 36, centralWidget());
+        panels_[name] = panel;
+        // At design every panel but WSTools is visible.
+        panel->setVisible(name != "WSTools");
+    }
+    // PACTestTools is covered by Panel1, which repeats its buttons.
+    QFrame* pacTest = panels_.at("PACTestTools");
+    QFrame* cover = makePanel("Panel1", 36, pacTest);
+    cover->setGeometry(0, 0, 4000, 36);
+    panels_["Panel1"] = cover;
+}
+
+void MainFrame::buildSpeedButtons()
+{
+    for (const ButtonSpec& b : kButtons)
+        addHubSpeedButton(b.panel, b.name, b.left, b.hint, glyphIcon(b.glyph), b.handler);
+    for (const GraphPanelStart& p : kGraphPanelStarts) {
+        addHubSpeedButton(p.panel, p.newButton, 10, "New WorkSheet", glyphIcon(Glyph::NewWorksheet),
+                          "SpeedButton1Click");
+        addHubSpeedButton(p.panel, p.openButton, 35, "Open", glyphIcon(Glyph::Open), "Open1Click");
+    }
+}
+
+void MainFrame::registerFrameCommands()
+{
+    CommandHub& hub = commandHub();
+    hub.registerHandler("SpeedButton1Click", [] { newWorksheet(); }, this);
+    hub.registerHandler("New1Click", [] { newWorksheet(); }, this);
+    hub.registerHandler("Exit1Click", [] {
+        if (messageBoxes().confirm(kChildQuestion))
+            QApplication::exit(0);
+    }, this);
+    hub.registerHandler("Hori1Click", [this] { tileHorizontally(); }, this);
+    hub.registerHandler("Vertical1Click", [this] { tileVertically(); }, this);
+    hub.registerHandler("Cascade1Click", [this] { cascade(); }, this);
+}
+
+QFrame* MainFrame::panel(std::string_view name) const
+{
+    auto found = panels_.find(name);
+    return found == panels_.end() ? nullptr : found->second;
+}
+
+void MainFrame::applyPanelRow(const PanelRow& row)
+{
+    for (const PanelChange& change : row)
+        if (QFrame* p = panel(change.panel))
+            p->setVisible(change.show);
+}
+
+QToolButton* MainFrame::addSpeedButton(std::string_view panelName, const QString& name, int left, const QString& hint,
+                                       const QIcon& glyph, std::function<void()> command)
+{
+    QToolButton* button = addHubSpeedButton(panelName, name, left, hint, glyph, QString());
+    if (button && command)
+        connect(button, &QToolButton::clicked, button, [command] { runCommand(command); });
+    return button;
+}
+
+QToolButton* MainFrame::addHubSpeedButton(std::string_view panelName, const QString& name, int left,
+                                          const QString& hint, const QIcon& glyph, const QString& handler)
+{
+    QFrame* owner = panel(panelName);
+    if (!owner)
+        return nullptr;
+    auto* button = new QToolButton(owner);
+    button->setObjectName(name);
+    button->setGeometry(left, 5, 26, 26);
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setIcon(glyph);
+    button->setIconSize(QSize(20, 20));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->show();
+    buttons_[name] = button;
+    if (!handler.isEmpty()) {
+        button->setEnabled(commandHub().has(handler));
+        connect(button, &QToolButton::clicked, button, [handler] { commandHub().run(handler); });
+        connect(&commandHub(), &CommandHub::availabilityChanged, button,
+                [button, handler](const QString& changed, bool available) {
+                    if (changed == handler)
+                        button->setEnabled(available);
+                });
+    }
+    return button;
+}
+
+QToolButton* MainFrame::speedButton(const QString& name) const
+{
+    auto found = buttons_.find(name);
+    return found == buttons_.end() ? nullptr : found->second;
+}
+
+QMdiSubWindow* MainFrame::addChild(MdiChild* child)
+{
+    QMdiSubWindow* frame = mdi_->addSubWindow(child);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowIcon(QIcon(glyphIcon(Glyph::NewWorksheet)));
+    child->show();
+    activateChild(child);
+    return frame;
+}
+
+MdiChild* MainFrame::activeChild() const
+{
+    QMdiSubWindow* current = mdi_ ? mdi_->currentSubWindow() : nullptr;
+    return current ? qobject_cast<MdiChild*>(current->widget()) : nullptr;
+}
+
+void MainFrame::activateChild(MdiChild* child)
+{
+    QMdiSubWindow* frame = child->subWindow();
+    if (!frame)
+        return;
+    if (frame->isMinimized())
+        frame->showNormal();
+    frame->show();
+    mdi_->setActiveSubWindow(frame);
+    // The area may not report the change while the frame is hidden.
+    followCurrentSubWindow();
+}
+
+void MainFrame::followCurrentSubWindow()
+{
+    if (!mdi_)
+        return;
+    MdiChild* next = activeChild();
+    if (next == current_)
+        return;  // focus moved to a dialog, a popup or away from the program
+    MdiChild* old = current_;
+    current_ = next;
+    if (old && !old->isClosing())
+        old->deactivate();
+    showMenuOf(next);
+    if (next)
+        next->activate();
+}
+
+void MainFrame::showMenuOf(MdiChild* child)
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (child)
+        bar->addActions(child->mainMenu()->actions());
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The active child's menu shortcuts win over a focused editor (a cell
+    // editor, the Results Sheet's memo) that would take the key itself.
+    if (event->type() == QEvent::ShortcutOverride && current_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QKeySequence pressed(key->keyCombination());
+            QList<QAction*> actions;
+            collectActions(current_->mainMenu()->actions(), actions);
+            for (QAction* action : actions)
+                if (action->isEnabled() && !action->shortcut().isEmpty() &&
+                    action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+                    return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    if (messageBoxes().confirm(kFrameQuestion)) {
+        event->accept();
+        QApplication::quit();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainFrame::tileHorizontally() { tile(true); }
+
+void MainFrame::tileVertically() { tile(false); }
+
+void MainFrame::cascade() { mdi_->cascadeSubWindows(); }
+
+void MainFrame::tile(bool horizontal)
+{
+    QList<QMdiSubWindow*> windows;
+    int iconHeight = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isHidden())
+            continue;
+        if (window->isMinimized())
+            iconHeight = std::max(iconHeight, window->height());
+        else
+            windows.push_back(window);
+    }
+    if (windows.isEmpty())
+        return;
+    // Minimised children stay minimised along the bottom edge.
+    QRect area = mdi_->viewport()->rect();
+    area.setHeight(std::max(1, area.height() - iconHeight));
+    const int n = static_cast<int>(windows.size());
+    const int span = horizontal ? area.height() : area.width();
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized())
+            window->showNormal();
+        const int start = span * i / n;
+        const int size = span * (i + 1) / n - start;
+        window->setGeometry(horizontal ? QRect(area.left(), area.top() + start, area.width(), size)
+                                       : QRect(area.left() + start, area.top(), size, area.height()));
+    }
 }
 
 int runQuorvel(QApplication& app)
 {
-    MainFrame frame;
-    frame.showMaximized();
-    app.exec();
+    QtMessageBoxes boxes;
+    setMessageBoxes(&boxes);
+    {
+        MainFrame frame;
+        frame.showMaximized();
+        app.exec();
+    }
+    setMessageBoxes(nullptr);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "worksheet/gui/worksheet_window.h"
 
-#include <QMenuBar>
+namespace {
+const ChildKind kWorksheetKind{worksheetMenu(), worksheetActivationRow(), worksheetDeactivationRow()};
+}
 
-WorksheetWindow::WorksheetWindow(QWidget* parent) : MdiChild(parent), menu_(new QMenuBar(this)) {}
+WorksheetWindow::WorksheetWindow(QWidget* parent) : MdiChild(kWorksheetKind, parent) { resize(461, 352); }

@@ -12,9 +12,7 @@ public:
     explicit WorksheetWindow(QWidget* parent = nullptr);
 
     GridStore& grid() { return grid_; }
-    QMenuBar* mainMenu() override { return menu_; }
 
 private:
     GridStore grid_;
-    QMenuBar* menu_ = nullptr;
 };

@@ -1,9 +1,238 @@
 #include <gtest/gtest.h>
 
-#include "app/gui/main_frame.h"
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
-TEST(MainFrame, CaptionIsQuorvel)
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/gui/command_hub.h"
+#include "common/message_boxes.h"
+#include "results/gui/results_sheet.h"
+#include "worksheet/gui/worksheet_window.h"
+
+namespace {
+std::vector<std::string> visiblePanels(const MainFrame& frame)
 {
+    std::vector<std::string> names;
+    for (std::string_view name : panelOrder())
+        if (!frame.panel(name)->isHidden())
+            names.emplace_back(name);
+    return names;
+}
+
+using Names = std::vector<std::string>;
+
+struct Frame : ::testing::Test {
+    ScopedRecordingBoxes boxes;
     MainFrame frame;
+    void SetUp() override
+    {
+        frame.show();
+        QApplication::processEvents();
+    }
+};
+}  // namespace
+
+TEST_F(Frame, StartsMaximisedWithTheResultsSheetAloneAndOnlyMBTools)
+{
     EXPECT_EQ(frame.windowTitle(), "Quorvel");
+    EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);
+    ASSERT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(frame.activeChild(), &resultsSheet());
+    EXPECT_EQ(resultsSheet().windowTitle(), "Results Sheet");
+    EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
+    EXPECT_EQ(windowLists().workSheet.count(), 0);
+    EXPECT_EQ(windowLists().ampGraph.head(), nullptr);
+}
+
+TEST_F(Frame, PanelsStackInOrderWithTheirHeights)
+{
+    int previousBottom = -1;
+    frame.applyPanelRow({{"WSTools", true}, {"ETools", true}, {"RGTools", true}, {"AmTools", true}});
+    QApplication::processEvents();
+    for (std::string_view name : panelOrder()) {
+        QFrame* panel = frame.panel(name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->height(), name == "RGTools" ? 37 : 36) << name;
+        if (panel->isVisible()) {
+            EXPECT_GT(panel->y(), previousBottom) << name;
+            previousBottom = panel->y() + panel->height() - 1;
+        }
+    }
+    ASSERT_NE(frame.panel("Panel1"), nullptr);
+    EXPECT_EQ(frame.panel("Panel1")->parentWidget(), frame.panel("PACTestTools"));
+}
+
+TEST_F(Frame, SpeedButtonsSitAtTheirPlacesWithHints)
+{
+    struct Case {
+        const char* panel;
+        const char* name;
+        int left;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"WSTools", "SpeedButton1", 10, "New WorkSheet"},  {"WSTools", "SpeedButton7", 95, "Print WorkSheet"},
+        {"WSTools", "SpeedButton78", 290, "Delete Column"}, {"MBTools", "SpeedButton11", 95, "Print Message Box"},
+        {"MBTools", "SpeedButton15", 215, "Insert Date/Time"}, {"RGTools", "SpeedButton16", 35, "Open"},
+        {"Panel1", "SpeedButton104", 35, "Open"},           {"AmTools", "SpeedButton115", 10, "New WorkSheet"},
+    };
+    for (const Case& c : cases) {
+        auto* button = frame.panel(c.panel)->findChild<QToolButton*>(c.name, Qt::FindDirectChildrenOnly);
+        ASSERT_NE(button, nullptr) << c.name;
+        EXPECT_EQ(button->geometry(), QRect(c.left, 5, 26, 26)) << c.name;
+        EXPECT_EQ(button->toolTip(), c.hint);
+        EXPECT_EQ(button->accessibleName(), c.hint);
+        EXPECT_FALSE(button->icon().isNull());
+    }
+}
+
+TEST_F(Frame, ButtonsOfCommandsNotBuiltAreDisabled)
+{
+    for (const char* name : {"SpeedButton7", "SpeedButton2", "SpeedButton6", "SpeedButton5", "SpeedButton11"})
+        EXPECT_FALSE(frame.speedButton(name)->isEnabled()) << name;
+    for (const char* name : {"SpeedButton8", "SpeedButton12", "SpeedButton13", "SpeedButton14", "SpeedButton15"})
+        EXPECT_TRUE(frame.speedButton(name)->isEnabled()) << name;
+}
+
+TEST_F(Frame, RegisteringAHandlerEnablesItsButtonAndMenuItemEverywhere)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    QAction* moments = sheet->menuItem("Moments1");
+    QAction* resultsMoments = resultsSheet().menuItem("Moments1");
+    EXPECT_FALSE(moments->isEnabled());
+    EXPECT_FALSE(frame.speedButton("SpeedButton4")->isEnabled());
+    int runs = 0;
+    {
+        QObject context;
+        commandHub().registerHandler("Moments1Click", [&runs] { ++runs; }, &context);
+        commandHub().registerHandler("Open1Click", [&runs] { runs += 10; }, &context);
+        EXPECT_TRUE(moments->isEnabled());
+        EXPECT_TRUE(resultsMoments->isEnabled());
+        moments->trigger();
+        QTest::mouseClick(frame.speedButton("SpeedButton10"), Qt::LeftButton);
+        EXPECT_EQ(runs, 11);
+    }
+    EXPECT_FALSE(moments->isEnabled());
+    EXPECT_FALSE(frame.speedButton("SpeedButton4")->isEnabled());
+}
+
+TEST_F(Frame, PanelsFollowTheActiveChildThroughSeveralWindows)
+{
+    WorksheetWindow* first = newWorksheet();
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
+    EXPECT_EQ(frame.activeChild(), first);
+    WorksheetWindow* second = newWorksheet();
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
+    resultsSheet().bringToFront();
+    EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
+    frame.activateChild(first);
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
+    EXPECT_EQ(activeWorksheet(), first);
+    frame.activateChild(second);
+    EXPECT_EQ(activeWorksheet(), second);
+    EXPECT_EQ(windowLists().workSheet.current()->window, second);
+}
+
+TEST_F(Frame, MenuBarShowsTheActiveChildsMenu)
+{
+    auto titles = [&] {
+        QStringList t;
+        for (QAction* a : frame.menuBar()->actions())
+            t << a->text();
+        return t;
+    };
+    EXPECT_EQ(titles(), QStringList({"&File", "&Edit", "&Statistics", "&Graph", "&Windows", "&Help"}));
+    EXPECT_EQ(frame.menuBar()->actions().first(), resultsSheet().menuItem("File1"));
+    WorksheetWindow* sheet = newWorksheet();
+    EXPECT_EQ(frame.menuBar()->actions().first(), sheet->menuItem("File1"));
+}
+
+TEST_F(Frame, RowsRunOnlyWhenTheCurrentSubWindowChanges)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    // Hide WSTools behind the frame's back: a row that runs again would show it.
+    frame.applyPanelRow({{"WSTools", false}});
+    QMenu popup;
+    popup.addAction("x");
+    QTimer::singleShot(0, &popup, [&popup] { popup.close(); });
+    popup.exec(frame.mapToGlobal(QPoint(50, 50)));
+    QDialog modeless(&frame);
+    modeless.show();
+    modeless.activateWindow();
+    QApplication::processEvents();
+    modeless.close();
+    frame.activateWindow();
+    QApplication::processEvents();
+    EXPECT_FALSE(frame.panel("WSTools")->isVisible());
+    EXPECT_EQ(frame.activeChild(), sheet);
+}
+
+TEST_F(Frame, ClosingTheLastWorksheetShowsTheResultsSheetsPanel)
+{
+    resultsSheet().subWindow()->showMinimized();
+    WorksheetWindow* first = newWorksheet();
+    WorksheetWindow* second = newWorksheet();
+    second->subWindow()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(windowLists().workSheet.tail()->window, first);
+    first->subWindow()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(windowLists().workSheet.head(), nullptr);
+    EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
+    EXPECT_EQ(newWorksheet()->windowTitle(), "WorkSheet 3");
+}
+
+TEST_F(Frame, ExitQuestionsAnsweredNoLeaveEverything)
+{
+    newWorksheet();
+    frame.close();
+    QApplication::processEvents();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Do you really want to exit the program?");
+    EXPECT_TRUE(frame.isVisible());
+    activeWorksheet()->menuItem("Exit1")->trigger();
+    resultsSheet().menuItem("Exit1")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[1].text, "Do you really want to exit the program? ");
+    EXPECT_EQ(boxes.shown[2].text, "Do you really want to exit the program? ");
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 2);
+}
+
+TEST_F(Frame, TilesHorizontallyAndVertically)
+{
+    newWorksheet();
+    newWorksheet();
+    frame.tileHorizontally();
+    auto windows = frame.mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 3);
+    const int width = frame.mdiArea()->viewport()->width();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(windows[i]->width(), width);
+        if (i) {
+            EXPECT_EQ(windows[i]->y(), windows[i - 1]->geometry().bottom() + 1);
+        }
+    }
+    frame.tileVertically();
+    const int height = frame.mdiArea()->viewport()->height();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(windows[i]->height(), height);
+        if (i) {
+            EXPECT_EQ(windows[i]->x(), windows[i - 1]->geometry().right() + 1);
+        }
+    }
+    windows[1]->showMinimized();
+    frame.tileHorizontally();
+    EXPECT_TRUE(windows[1]->isMinimized());
+    EXPECT_EQ(windows[0]->width(), width);
 }

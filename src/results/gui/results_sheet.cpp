@@ -1,0 +1,98 @@
+#include "results/gui/results_sheet.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/gui/command_hub.h"
+
+namespace {
+const ChildKind kResultsKind{resultsSheetMenu(), resultsSheetActivationRow(), resultsSheetDeactivationRow()};
+}
+
+ResultsSheet::ResultsSheet(QWidget* parent) : MdiChild(kResultsKind, parent), memo_(new QPlainTextEdit(this))
+{
+    setWindowTitle("Results Sheet");
+    setObjectName("Form4");
+    resize(634, 394);
+    memo_->setObjectName("Memo1");
+    memo_->setAccessibleName("Results Sheet");
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont font = memo_->font();
+    font.setPixelSize(13);
+    memo_->setFont(font);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo_);
+    connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!writing_)
+            lines_.setText(memo_->toPlainText().toStdString());
+    });
+    registerCommands();
+}
+
+void ResultsSheet::registerCommands()
+{
+    CommandHub& hub = commandHub();
+    hub.registerHandler("ClearClick", [this] { clear(); }, this);
+    hub.registerHandler("Cut1Click", [this] { cut(); }, this);
+    hub.registerHandler("Copy1Click", [this] { copy(); }, this);
+    hub.registerHandler("Paste1Click", [this] { paste(); }, this);
+    hub.registerHandler("PasteSpecial1Click", [this] { paste(); }, this);
+    hub.registerHandler("Delete1Click", [this] { deleteSelection(); }, this);
+    hub.registerHandler("SpeedButton15Click", [this] { insertDateTime(); }, this);
+}
+
+void ResultsSheet::appendLine(const std::string& line)
+{
+    const bool wasEmpty = lines_.lines().empty();
+    lines_.appendLine(line);
+    writing_ = true;
+    // A cursor of our own: the user's caret and selection stay where they are.
+    QTextCursor end(memo_->document());
+    end.movePosition(QTextCursor::End);
+    if (!wasEmpty)
+        end.insertBlock();
+    end.insertText(QString::fromStdString(line));
+    writing_ = false;
+}
+
+void ResultsSheet::clear()
+{
+    writing_ = true;
+    memo_->clear();
+    writing_ = false;
+    lines_.clear();
+}
+
+void ResultsSheet::bringToFront() { mainFrame().activateChild(this); }
+
+void ResultsSheet::insertDateTime()
+{
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    appendLine(" ");
+    appendLine("Date:\t" + locale.toString(now.date(), QLocale::ShortFormat).toStdString() + "\t\tTime:\t" +
+               locale.toString(now.time(), QLocale::ShortFormat).toStdString());
+}
+
+void ResultsSheet::cut() { memo_->cut(); }
+
+void ResultsSheet::copy() { memo_->copy(); }
+
+void ResultsSheet::paste() { memo_->paste(); }
+
+void ResultsSheet::deleteSelection() { memo_->textCursor().removeSelectedText(); }
+
+void ResultsSheet::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (QMdiSubWindow* frame = subWindow())
+        frame->showMinimized();
+}
