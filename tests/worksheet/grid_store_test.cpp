@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "worksheet/grid_store.h"
 
 TEST(GridStore, NeverWrittenCellsReadEmptyAnywhere)
@@ -9,6 +11,10 @@ TEST(GridStore, NeverWrittenCellsReadEmptyAnywhere)
     EXPECT_EQ(grid.cell(3, 5), "x");
     EXPECT_EQ(grid.cell(3, 6), "");
     EXPECT_EQ(grid.cell(1000000, 1000000), "");
+    grid.setCell(500, 70000, "far");
+    EXPECT_EQ(grid.cell(500, 70000), "far");
+    EXPECT_EQ(grid.columnCount(), 20u) << "writing never changes the counts";
+    EXPECT_EQ(grid.rowCount(), 300u);
 }
 
 TEST(GridStore, MoveColumnShiftsTheOthers)
@@ -20,4 +26,59 @@ TEST(GridStore, MoveColumnShiftsTheOthers)
     EXPECT_EQ(grid.cell(1, 1), "b");
     EXPECT_EQ(grid.cell(2, 1), "c");
     EXPECT_EQ(grid.cell(3, 1), "a");
+    grid.moveColumn(3, 1);
+    EXPECT_EQ(grid.cell(1, 1), "a");
+}
+
+TEST(GridStore, MoveRowMovesEveryColumnAlsoShortOnes)
+{
+    GridStore grid;
+    grid.setCell(1, 2, "x");
+    grid.setCell(2, 5, "y");
+    grid.moveRow(2, 6);
+    EXPECT_EQ(grid.cell(1, 6), "x");
+    EXPECT_EQ(grid.cell(1, 2), "");
+    EXPECT_EQ(grid.cell(2, 4), "y");
+    grid.moveRow(4, 1);
+    EXPECT_EQ(grid.cell(2, 1), "y");
+    EXPECT_EQ(grid.cell(1, 6), "x");
+}
+
+TEST(GridStore, RewritesKeepEveryCellThroughCompaction)
+{
+    GridStore grid;
+    for (int pass = 0; pass < 50; ++pass)
+        for (int r = 0; r < 1000; ++r)
+            grid.setCell(1, r, std::string(100, char('a' + (r + pass) % 26)));
+    for (int r = 0; r < 1000; ++r)
+        ASSERT_EQ(grid.cell(1, r), std::string(100, char('a' + (r + 49) % 26)));
+}
+
+TEST(GridStore, AppendAndSelfCopyWork)
+{
+    GridStore grid;
+    grid.setCell(1, 1, "ab");
+    grid.setCell(1, 2, "cd");
+    grid.appendToCell(1, 1, "x"); // not the last written cell
+    EXPECT_EQ(grid.cell(1, 1), "abx");
+    grid.setCell(1, 3, grid.cell(1, 1)); // a view into the store itself
+    EXPECT_EQ(grid.cell(1, 3), "abx");
+    grid.appendToCell(1, 3, grid.cell(1, 2));
+    EXPECT_EQ(grid.cell(1, 3), "abxcd");
+    EXPECT_EQ(grid.cell(1, 2), "cd");
+}
+
+TEST(GridStore, ClearingFromAColumnOrRowEmptiesEverythingBeyond)
+{
+    GridStore grid;
+    grid.setCell(2, 10, "keep");
+    grid.setCell(2, 11, "gone");
+    grid.setCell(5, 1, "gone");
+    grid.clearRowsFrom(11);
+    grid.clearColumnsFrom(5);
+    EXPECT_EQ(grid.cell(2, 10), "keep");
+    EXPECT_EQ(grid.cell(2, 11), "");
+    EXPECT_EQ(grid.cell(5, 1), "");
+    EXPECT_EQ(grid.storedRows(2), 11u);
+    EXPECT_EQ(grid.storedColumns(), 5u);
 }
