@@ -18,6 +18,7 @@
 #include "common/gui/command_hub.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "help/gui/help_commands.h"
 #include "results/gui/results_sheet.h"
 
 namespace {
@@ -123,6 +124,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
 
     buildSpeedButtons();
     registerFrameCommands();
+    registerHelpCommands(this);
     qApp->installEventFilter(this);
 
     results_ = new ResultsSheet;
