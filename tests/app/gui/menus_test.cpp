@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -86,7 +87,8 @@ TEST_F(Menus, OwnCommandsWhileActiveFollowTheActivation)
 {
     WorksheetWindow* sheet = newWorksheet();
     int cuts = 0;
-    sheet->setOwnCommand("Cut1", [&cuts] { ++cuts; });
+    sheet->setOwnCommand("Cut1", [&cuts] { cuts += 100; });
+    sheet->setOwnCommand("Cut1", [&cuts] { ++cuts; });  // replaces the first
     EXPECT_TRUE(sheet->menuItem("Cut1")->isEnabled());
     resultsSheet().bringToFront();
     EXPECT_FALSE(sheet->menuItem("Cut1")->isEnabled());
@@ -132,4 +134,16 @@ TEST_F(Menus, CloseItemOfAWorksheetClosesIt)
     QApplication::processEvents();
     EXPECT_TRUE(openWorksheets().empty());
     EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(Menus, AMaximisedChildHandsTheMenuBarOverCleanly)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    sheet->subWindow()->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.menuBar()->actions().first(), sheet->menuItem("File1"));
+    resultsSheet().bringToFront();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.menuBar()->actions().first(), resultsSheet().menuItem("File1"));
+    EXPECT_EQ(frame.menuBar()->actions().size(), 6);
 }
