@@ -19,7 +19,7 @@ ResultsSheet::ResultsSheet(QWidget* parent) : MdiChild(resultsSheetKind(), paren
 {
     setWindowTitle("Results Sheet");
     setObjectName("Form4");
-    resize(634, 394);
+    setDesignSize(QSize(634, 394));
     memo_->setObjectName("Memo1");
     memo_->setAccessibleName("Results Sheet");
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -2,4 +2,4 @@
 
 #include "app/gui/child_kinds.h"
 
-WorksheetWindow::WorksheetWindow(QWidget* parent) : MdiChild(worksheetKind(), parent) { resize(461, 352); }
+WorksheetWindow::WorksheetWindow(QWidget* parent) : MdiChild(worksheetKind(), parent) { setDesignSize(QSize(461, 352)); }
