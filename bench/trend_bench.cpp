@@ -24,7 +24,7 @@ public:
     void appendLine(const std::string& line) override { lines.push_back(line); }
     void bringResultsToFront() override {}
     WorksheetRef newOutputWorksheet() override { return add(); }
-    ChartModel& openChart(GraphKind) override { return charts.emplace_back(); }
+    ChartModel& openChart(GraphKind, const std::string&) override { return charts.emplace_back(); }
     void bringChartToFront() override {}
 
     WorksheetRef add()
@@ -52,7 +52,8 @@ int main()
         sheet.grid->setCell(2, k + 1, formatGeneral(0.001L * k + std::sin(0.01L * k)));
 
     const auto start = std::chrono::steady_clock::now();
-    const bool finished = runTrendRegression({"1", "0", TrendModel::Linear, {"y.W1.B"}}, bench);
+    bool finished = false;
+    runTrendRegression({bench, [&] { finished = true; }}, {"1", "0", TrendModel::Linear, {"y.W1.B"}});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (!finished || bench.charts.size() != 1 || bench.charts[0].pointCount() != static_cast<int>(points)) {
