@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/gui/child_kinds.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
@@ -235,4 +236,21 @@ TEST_F(Frame, TilesHorizontallyAndVertically)
     frame.tileHorizontally();
     EXPECT_TRUE(windows[1]->isMinimized());
     EXPECT_EQ(windows[0]->width(), width);
+}
+
+TEST_F(Frame, NumberedWindowsOfAnotherKindNeverMatchAWorksheetLookup)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    auto* graph = new MdiChild(stepperKind());
+    openNumberedWindow(windowLists().regressionGraph, graph, "Regression Graph ");
+    EXPECT_EQ(graph->tag(), 1);
+    EXPECT_EQ(graph->windowTitle(), "Regression Graph 1");
+    EXPECT_EQ(windowLists().regressionGraph.tail()->window, graph);
+    EXPECT_EQ(activeWorksheet(), nullptr);
+    frame.activateChild(sheet);
+    EXPECT_EQ(activeWorksheet(), sheet);
+    graph->subWindow()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(windowLists().regressionGraph.empty());
+    EXPECT_EQ(windowLists().workSheet.tail()->window, sheet);
 }
