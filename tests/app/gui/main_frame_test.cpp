@@ -70,7 +70,13 @@ TEST_F(Frame, PanelsStackInOrderWithTheirHeights)
         }
     }
     ASSERT_NE(frame.panel("Panel1"), nullptr);
-    EXPECT_EQ(frame.panel("Panel1")->parentWidget(), frame.panel("PACTestTools"));
+    frame.addSpeedButton("PACTestTools", "SpeedButton66", 60, "Zoom In", glyphIcon(Glyph::ZoomIn), nullptr);
+    frame.applyPanelRow({{"PACTestTools", true}});
+    QApplication::processEvents();
+    QWidget* pacTest = frame.panel("PACTestTools");
+    EXPECT_EQ(frame.panel("Panel1")->geometry(), pacTest->rect());
+    ASSERT_NE(pacTest->childAt(70, 15), nullptr);
+    EXPECT_NE(pacTest->childAt(70, 15), frame.speedButton("SpeedButton66"));  // covered by Panel1
 }
 
 TEST_F(Frame, SpeedButtonsSitAtTheirPlacesWithHints)
