@@ -124,17 +124,17 @@ std::vector<long double> columnValues(const PlottedColumn& column, int from, int
 
 }  // namespace
 
-std::optional<std::string> stepFromRow(const std::string& text, bool up)
+std::optional<std::string> stepPlotFromRow(const std::string& text, bool up)
 {
     return stepRow("From Row", text, up);
 }
 
-std::optional<std::string> stepToRow(const std::string& text, bool up)
+std::optional<std::string> stepPlotToRow(const std::string& text, bool up)
 {
     return stepRow("To Row", text, up);
 }
 
-std::optional<std::string> stepDt(const std::string& text, bool up)
+std::optional<std::string> stepPlotDt(const std::string& text, bool up)
 {
     if (!isRealField(text) || (!up && plainValue(text) <= 0)) {
         messageBoxes().error("dt Is Not A Valid Real Value");
@@ -148,7 +148,7 @@ std::optional<std::string> stepDt(const std::string& text, bool up)
     return std::nullopt;
 }
 
-std::optional<std::string> stepInitialTime(const std::string& text, bool up)
+std::optional<std::string> stepPlotInitialTime(const std::string& text, bool up)
 {
     if (!isRealField(text)) {
         messageBoxes().error("Initial Time Is Not A Valid Real Value");

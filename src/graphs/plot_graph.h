@@ -38,10 +38,10 @@ struct PlotGraphPlan {
 
 // The spin buttons. A field that fails its test is reported and left as it
 // is (nullopt); otherwise the new text (nullopt too when Down stops at its limit).
-std::optional<std::string> stepFromRow(const std::string& text, bool up);
-std::optional<std::string> stepToRow(const std::string& text, bool up);
-std::optional<std::string> stepDt(const std::string& text, bool up);
-std::optional<std::string> stepInitialTime(const std::string& text, bool up);
+std::optional<std::string> stepPlotFromRow(const std::string& text, bool up);
+std::optional<std::string> stepPlotToRow(const std::string& text, bool up);
+std::optional<std::string> stepPlotDt(const std::string& text, bool up);
+std::optional<std::string> stepPlotInitialTime(const std::string& text, bool up);
 
 // OK up to the chart: validates the fields (first failure reported), checks
 // the selected columns, and converts every cell the chart will show. Nothing

@@ -145,17 +145,17 @@ TEST(PlotGraph, FailuresComeBeforeAnyChart)
 TEST(PlotGraph, SpinButtonsStepTheFields)
 {
     ScopedRecordingBoxes boxes;
-    EXPECT_EQ(stepFromRow("1", false), std::nullopt);
-    EXPECT_EQ(stepFromRow("7", false), "6");
-    EXPECT_EQ(stepToRow("100", true), "101");
-    EXPECT_EQ(stepToRow("5.0", true), "6");
-    EXPECT_THROW(stepToRow("5.0", false), ConversionError);
-    EXPECT_EQ(stepDt("1", false), "0.95");
-    EXPECT_EQ(stepDt("0.05", false), std::nullopt);
-    EXPECT_EQ(stepInitialTime("1", false), "0.5");
+    EXPECT_EQ(stepPlotFromRow("1", false), std::nullopt);
+    EXPECT_EQ(stepPlotFromRow("7", false), "6");
+    EXPECT_EQ(stepPlotToRow("100", true), "101");
+    EXPECT_EQ(stepPlotToRow("5.0", true), "6");
+    EXPECT_THROW(stepPlotToRow("5.0", false), ConversionError);
+    EXPECT_EQ(stepPlotDt("1", false), "0.95");
+    EXPECT_EQ(stepPlotDt("0.05", false), std::nullopt);
+    EXPECT_EQ(stepPlotInitialTime("1", false), "0.5");
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(stepFromRow("x", true), std::nullopt);
-    EXPECT_EQ(stepDt("-1", false), std::nullopt);
+    EXPECT_EQ(stepPlotFromRow("x", true), std::nullopt);
+    EXPECT_EQ(stepPlotDt("-1", false), std::nullopt);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, "From Row \" x \" Is Not A Valid Integer Value");
     EXPECT_EQ(boxes.shown[1].text, "dt Is Not A Valid Real Value");
