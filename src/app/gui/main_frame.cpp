@@ -19,6 +19,7 @@
 #include "common/gui/command_hub.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_toolbars.h"
 #include "help/gui/help_commands.h"
 #include "results/gui/results_sheet.h"
 
@@ -128,6 +129,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     buildSpeedButtons();
     registerFrameCommands();
     registerHelpCommands(this);
+    buildGraphToolbars(*this);
     qApp->installEventFilter(this);
 
     results_ = new ResultsSheet;

@@ -166,7 +166,12 @@ int ChartWidget::menuItemId(const QAction* item) const
     if (!menu)
         return -1;
     int index = static_cast<int>(menu->actions().indexOf(const_cast<QAction*>(item)));
-    return index < 0 ? -1 : popupBase_ + index;
+    if (index < 0)
+        return -1;
+    // A menu that numbers its items itself keeps its numbers.
+    bool numbered = false;
+    int id = item->data().toInt(&numbered);
+    return numbered ? id : popupBase_ + index;
 }
 
 std::optional<ChartHit> ChartWidget::hitAt(QPointF position) const

@@ -25,8 +25,8 @@ public:
     const ChartModel& model() const { return model_; }
     QScrollBar* scrollBar() const { return scrollBar_; }
 
-    // Registers the popup menu (PopupMenuHandle [3]). Its items get
-    // consecutive identifiers in menu order, separators included.
+    // Registers the popup menu (PopupMenuHandle [3]). An item's identifier
+    // is its int data, or else consecutive in menu order, separators included.
     void setPopupMenu(QMenu* menu);
     QMenu* popupMenu() const;
     // The identifier of one item of the registered menu, -1 for another.
