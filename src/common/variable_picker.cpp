@@ -183,3 +183,15 @@ std::optional<PickedVariable> lookUpSeries(Workbench& bench, const std::vector<s
     messageBoxes().error(selected[index] + " Is Not A Variable Of An Open WorkSheet");
     return std::nullopt;
 }
+
+void prefillSelected(PickerLists& lists, const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys) {
+        lists.selected.push_back({key, false});
+        auto equal = std::find_if(lists.available.begin(), lists.available.end(),
+                                  [&](const PickerEntry& e) { return sameKey(e.key, key); });
+        if (equal != lists.available.end())
+            lists.available.erase(equal);
+    }
+    lists.okEnabled = true;
+}

@@ -98,3 +98,8 @@ bool checkPickedColumns(const std::vector<PickedVariable>& picked);
 // Open WorkSheet" and gives nullopt.
 std::optional<PickedVariable> lookUpSeries(Workbench& bench, const std::vector<std::string>& selected,
                                            std::size_t index);
+
+// The multistep pre-fill: each key is appended to Selected in the given
+// order and the first Available entry equal to it, if any, is deleted; OK is
+// enabled whatever the rule.
+void prefillSelected(PickerLists& lists, const std::vector<std::string>& keys);

@@ -184,3 +184,12 @@ TEST(PickedColumns, CheckStopsAtTheFirstFailure)
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "x in WorkSheet 1 Column A is not a valid float value");
 }
+
+TEST(Prefill, AppendsInOrderDeletesEqualAvailableEntriesAndEnablesOk)
+{
+    PickerLists lists = listsOf({"a.W1.A", "b.W1.B", "c.W1.C"});
+    prefillSelected(lists, {"C.w1.c", "gone.W9.A"});
+    EXPECT_EQ(keysOf(lists.selected), (Keys{"C.w1.c", "gone.W9.A"}));
+    EXPECT_EQ(keysOf(lists.available), (Keys{"a.W1.A", "b.W1.B"}));
+    EXPECT_TRUE(lists.okEnabled);
+}

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "analyses/gui/analysis_commands.h"
 #include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_guard.h"
@@ -123,6 +124,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
 
     buildSpeedButtons();
     registerFrameCommands();
+    registerAnalysisCommands(this);
     qApp->installEventFilter(this);
 
     results_ = new ResultsSheet;
