@@ -10,23 +10,23 @@
 namespace {
 
 const std::vector<PickerVariant> kVariants = {
-    // class, caption, entries, OK rule, closes on deactivation, centred, sizeable, hides ETools
-    {"TForm5", "Moments", PickerEntries::Any, OkRule::Unchanged},
-    {"TRegression", "Regression", PickerEntries::Any, OkRule::AtLeastOne},
-    {"TMovingAverage", "Moving Average", PickerEntries::Any, OkRule::AtLeastOne, true, false},
-    {"Texponentialsmoothing", "Exponential Smoothing", PickerEntries::Any, OkRule::AtLeastOne, true, false, true},
-    {"TAutocorrelation", "AutoCorrelation", PickerEntries::Any, OkRule::AtLeastOne},
-    {"TPartialAutoCorrelation", "Partial AutoCorrelation", PickerEntries::Any, OkRule::AtLeastOne},
-    {"TSpectral", "Spectral Density Function", PickerEntries::One, OkRule::AtLeastOne},
-    {"TACTest", "AutoCorrelation Test", PickerEntries::Two, OkRule::ExactlyTwo},
-    {"TPACTest", "Partial AutoCorrelation Test", PickerEntries::Two, OkRule::ExactlyTwo},
-    {"TCrossCorrelation", "CrossCorrelation", PickerEntries::Two, OkRule::ExactlyTwo},
-    {"TDiscCo", "Dicsrepancy Coefficient", PickerEntries::Two, OkRule::ExactlyTwo},
-    {"TPEInMom", "Percent Error In Moments", PickerEntries::Two, OkRule::ExactlyTwo},
-    {"TMSVTest", "MultiStep Validation Test", PickerEntries::Two, OkRule::ExactlyTwo, false},
-    {"TAmpEst", "Amplitude Estimation", PickerEntries::Any, OkRule::AtLeastOne},
-    {"TAmpTrend", "Trend in Amplitude", PickerEntries::Any, OkRule::AtLeastOne, true, false, true},
-    {"TGraphD", "Plot Graph", PickerEntries::Any, OkRule::AtLeastOne, true, true, false, true},
+    // class, form, caption, entries, OK rule, closes on deactivation, centred, sizeable, hides ETools
+    {"TForm5", "Form5", "Moments", PickerEntries::Any, OkRule::Unchanged},
+    {"TRegression", "Regression", "Regression", PickerEntries::Any, OkRule::AtLeastOne},
+    {"TMovingAverage", "MovingAverage", "Moving Average", PickerEntries::Any, OkRule::AtLeastOne, true, false},
+    {"Texponentialsmoothing", "ExponentialSmoothing", "Exponential Smoothing", PickerEntries::Any, OkRule::AtLeastOne, true, false, true},
+    {"TAutocorrelation", "Autocorrelation", "AutoCorrelation", PickerEntries::Any, OkRule::AtLeastOne},
+    {"TPartialAutoCorrelation", "PartialAutoCorrelation", "Partial AutoCorrelation", PickerEntries::Any, OkRule::AtLeastOne},
+    {"TSpectral", "Spectral", "Spectral Density Function", PickerEntries::One, OkRule::AtLeastOne},
+    {"TACTest", "ACTest", "AutoCorrelation Test", PickerEntries::Two, OkRule::ExactlyTwo},
+    {"TPACTest", "PACTest", "Partial AutoCorrelation Test", PickerEntries::Two, OkRule::ExactlyTwo},
+    {"TCrossCorrelation", "CrossCorrelation", "CrossCorrelation", PickerEntries::Two, OkRule::ExactlyTwo},
+    {"TDiscCo", "DiscCo", "Dicsrepancy Coefficient", PickerEntries::Two, OkRule::ExactlyTwo},
+    {"TPEInMom", "PEInMom", "Percent Error In Moments", PickerEntries::Two, OkRule::ExactlyTwo},
+    {"TMSVTest", "MSVTest", "MultiStep Validation Test", PickerEntries::Two, OkRule::ExactlyTwo, false},
+    {"TAmpEst", "AmpEst", "Amplitude Estimation", PickerEntries::Any, OkRule::AtLeastOne},
+    {"TAmpTrend", "AmpTrend", "Trend in Amplitude", PickerEntries::Any, OkRule::AtLeastOne, true, false, true},
+    {"TGraphD", "GraphD", "Plot Graph", PickerEntries::Any, OkRule::AtLeastOne, true, true, false, true},
 };
 
 char foldAsciiLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

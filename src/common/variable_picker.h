@@ -28,7 +28,8 @@ enum class OkRule {
 
 // One kind of picker dialog and how it departs from the common pattern.
 struct PickerVariant {
-    std::string_view dialogClass;  // also the dialog's object name
+    std::string_view dialogClass;
+    std::string_view formName;  // the dialog's object name
     std::string_view caption;
     PickerEntries entries;
     OkRule okRule;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 class ChartModel;
@@ -40,9 +39,8 @@ public:
     virtual void bringResultsToFront() = 0;
     // The New WorkSheet operation, the new sheet minimised; it is the Tail.
     virtual WorksheetRef newOutputWorksheet() = 0;
-    // Opens, numbers, registers and shows a chart window of the kind. The
-    // regression and amplitude kinds title it with the variable's label.
-    virtual ChartModel& openChart(GraphKind kind, const std::string& variableLabel = {}) = 0;
+    // Opens, numbers, registers and shows a chart window of the kind.
+    virtual ChartModel& openChart(GraphKind kind) = 0;
     // Brings the chart window last opened by this run to the front.
     virtual void bringChartToFront() = 0;
 };

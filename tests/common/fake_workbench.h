@@ -19,7 +19,6 @@ class FakeWorkbench : public Workbench, public ReportSink {
 public:
     struct Chart {
         GraphKind kind;
-        std::string variableLabel;
         ChartModel model;
     };
 
@@ -71,9 +70,9 @@ public:
         outputSheets.push_back(lastNumber_);
         return {lastNumber_, &sheets_.back().grid};
     }
-    ChartModel& openChart(GraphKind kind, const std::string& variableLabel) override
+    ChartModel& openChart(GraphKind kind) override
     {
-        charts.push_back({kind, variableLabel, ChartModel()});
+        charts.push_back({kind, ChartModel()});
         return charts.back().model;
     }
     void bringChartToFront() override { chartFrontAtLine.push_back(lines.size()); }

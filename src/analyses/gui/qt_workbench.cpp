@@ -3,7 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "app/gui/shell.h"
-#include "graphs/gui/graph_openers.h"
+#include "common/command_error.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -31,18 +31,10 @@ WorksheetRef QtWorkbench::newOutputWorksheet()
     return refOf(sheet);
 }
 
-ChartModel& QtWorkbench::openChart(GraphKind kind, const std::string& variableLabel)
-{
-    GraphWindow* window = openGraphWindow(kind, variableLabel);
-    lastChart_ = window;
-    return graphChart(*window);
-}
+// TEMPORARY until the graph window openers are built.
+ChartModel& QtWorkbench::openChart(GraphKind) { throw CommandError("Graph windows are not built yet"); }
 
-void QtWorkbench::bringChartToFront()
-{
-    if (lastChart_)
-        showGraphWindow(*lastChart_);
-}
+void QtWorkbench::bringChartToFront() {}
 
 QtWorkbench& programWorkbench()
 {

@@ -12,7 +12,7 @@ public:
     ReportSink& results() override;
     void bringResultsToFront() override;
     WorksheetRef newOutputWorksheet() override;
-    ChartModel& openChart(GraphKind kind, const std::string& variableLabel) override;
+    ChartModel& openChart(GraphKind kind) override;
     void bringChartToFront() override;
 
 private:

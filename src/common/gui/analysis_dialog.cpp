@@ -81,7 +81,7 @@ void showEntries(QListWidget* list, const std::vector<PickerEntry>& entries)
 AnalysisDialog::AnalysisDialog(const PickerVariant& variant, Workbench& bench, QWidget* parent)
     : QDialog(parent), variant_(variant), bench_(bench)
 {
-    setObjectName(QString::fromUtf8(variant.dialogClass.data(), static_cast<int>(variant.dialogClass.size())));
+    setObjectName(QString::fromUtf8(variant.formName.data(), static_cast<int>(variant.formName.size())));
     setWindowTitle(QString::fromUtf8(variant.caption.data(), static_cast<int>(variant.caption.size())));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(false);

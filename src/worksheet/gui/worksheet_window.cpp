@@ -1,7 +1,5 @@
 #include "worksheet/gui/worksheet_window.h"
 
-namespace {
-const ChildKind kWorksheetKind{worksheetMenu(), worksheetActivationRow(), worksheetDeactivationRow()};
-}
+#include "app/gui/child_kinds.h"
 
-WorksheetWindow::WorksheetWindow(QWidget* parent) : MdiChild(kWorksheetKind, parent) { resize(461, 352); }
+WorksheetWindow::WorksheetWindow(QWidget* parent) : MdiChild(worksheetKind(), parent) { setDesignSize(QSize(461, 352)); }
