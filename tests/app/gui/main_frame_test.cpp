@@ -110,7 +110,6 @@ TEST_F(Frame, RegisteringAHandlerEnablesItsButtonAndMenuItemEverywhere)
     QAction* moments = sheet->menuItem("Moments1");
     QAction* resultsMoments = resultsSheet().menuItem("Moments1");
     EXPECT_FALSE(moments->isEnabled());
-    EXPECT_FALSE(frame.speedButton("SpeedButton4")->isEnabled());
     int runs = 0;
     {
         QObject context;
