@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -257,6 +258,21 @@ bool decimalToLongDouble(const DecimalText& decimal, long double& result)
         return false;
     if (magnitude < LDBL_MIN_10_EXP - 40) {
         result = decimal.negative ? -0.0L : 0.0L;
+        return true;
+    }
+
+    // Up to 19 digits and 10^27 both operands are exact, so one extended
+    // multiplication or division rounds correctly.
+    if (decimal.digits.size() <= 19 && std::labs(decimal.exponent) <= 27) {
+        std::uint64_t digits = 0;
+        for (char c : decimal.digits)
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        long double power = 1.0L;
+        for (long i = 0; i < std::labs(decimal.exponent); ++i)
+            power *= 10.0L;
+        result = decimal.exponent >= 0 ? digits * power : digits / power;
+        if (decimal.negative)
+            result = -result;
         return true;
     }
 

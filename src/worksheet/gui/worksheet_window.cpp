@@ -4,20 +4,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/gui/child_kinds.h"
 #include "worksheet/gui/grid_model.h"
 #include "worksheet/gui/grid_view.h"
 #include "worksheet/gui/save_as_dialog.h"
 #include "worksheet/worksheet_grid.h"
 
-namespace {
-const ChildKind kWorksheetKind{worksheetMenu(), worksheetActivationRow(), worksheetDeactivationRow()};
-}
-
 WorksheetWindow::WorksheetWindow(QWidget* parent)
-    : MdiChild(kWorksheetKind, parent), model_(new GridModel(grid_, this)), view_(new GridView(this))
+    : MdiChild(worksheetKind(), parent), model_(new GridModel(grid_, this)), view_(new GridView(this))
 {
     setWindowTitle("WorkSheet");
-    resize(461, 352);
+    setDesignSize(QSize(461, 352));
     titleNewGrid(grid_);
     view_->setModel(model_);
     auto* layout = new QVBoxLayout(this);

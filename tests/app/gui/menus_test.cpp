@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "app/gui/child_kinds.h"
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/message_boxes.h"
+#include "results/gui/results_sheet.h"
+#include "worksheet/gui/worksheet_window.h"
+
+namespace {
+struct Menus : ::testing::Test {
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    void SetUp() override
+    {
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        QApplication::processEvents();
+    }
+    // Every item of the kind's menu is there, with its caption and shortcut.
+    void expectItemsOf(const MdiChild& child, const MenuVariant& variant)
+    {
+        for (const ResolvedEntry& entry : resolveMenu(variant)) {
+            QAction* action = child.menuItem(QString::fromStdString(entry.component));
+            ASSERT_NE(action, nullptr) << entry.component;
+            EXPECT_EQ(action->objectName().toStdString(), entry.component);
+            if (!entry.separator()) {
+                EXPECT_EQ(action->text().toStdString(), entry.caption);
+            }
+            EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromStdString(entry.shortcut))) << entry.component;
+        }
+    }
+    void expectEnabled(const MdiChild& child, const std::vector<std::pair<const char*, bool>>& states)
+    {
+        for (const auto& [component, enabled] : states) {
+            ASSERT_NE(child.menuItem(component), nullptr) << component;
+            EXPECT_EQ(child.menuItem(component)->isEnabled(), enabled) << component;
+        }
+    }
+};
+}  // namespace
+
+TEST_F(Menus, ResultsSheetItemsAndEnabledStates)
+{
+    expectItemsOf(resultsSheet(), resultsSheetMenu());
+    expectEnabled(resultsSheet(), {{"Clear", true}, {"New1", true}, {"Open1", true}, {"Save1", false},
+                                   {"SaveAs1", false}, {"Close1", false}, {"Print1", false}, {"Exit1", true},
+                                   {"Cut1", true}, {"Copy1", true}, {"Paste1", true}, {"PasteSpecial1", true},
+                                   {"Delete1", true}, {"Moments1", false}, {"PlotGraph1", false},
+                                   {"Hori1", true}, {"Vertical1", true}, {"Cascade1", true}, {"About1", true}});
+}
+
+TEST_F(Menus, WorksheetItemsAndEnabledStates)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    expectItemsOf(*sheet, worksheetMenu());
+    // Block commands, printing and dialogs are not built yet.
+    expectEnabled(*sheet, {{"Clear", true}, {"New1", true}, {"Close1", true}, {"Print1", false}, {"Cut1", false},
+                           {"Copy1", false}, {"Paste1", false}, {"PasteSpecial1", true}, {"Delete1", false},
+                           {"Regression1", false}, {"Exit1", true}});
+}
+
+TEST_F(Menus, StepperItemsAndEnabledStates)
+{
+    auto* stepper = new MdiChild(stepperKind());
+    frame.addChild(stepper);
+    expectItemsOf(*stepper, stepperMenu());
+    EXPECT_EQ(stepper->menuItem("AmplitudeEstimation1"), nullptr);
+    EXPECT_EQ(stepper->menuItem("ConstantAmplitudeEstimation1"), nullptr);
+    expectEnabled(*stepper, {{"Save1", false}, {"Close1", false}, {"Print1", false}, {"Cut1", false},
+                             {"Copy1", true}, {"Paste1", false}, {"PasteSpecial1", false}, {"Delete1", false},
+                             {"Exit1", true}});
+    EXPECT_FALSE(frame.panel("ETools")->isHidden());
+}
+
+TEST_F(Menus, OwnCommandsWhileActiveFollowTheActivation)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    int cuts = 0;
+    sheet->setOwnCommand("Cut1", [&cuts] { cuts += 100; });
+    sheet->setOwnCommand("Cut1", [&cuts] { ++cuts; });  // replaces the first
+    EXPECT_TRUE(sheet->menuItem("Cut1")->isEnabled());
+    resultsSheet().bringToFront();
+    EXPECT_FALSE(sheet->menuItem("Cut1")->isEnabled());
+    frame.activateChild(sheet);
+    sheet->menuItem("Cut1")->trigger();
+    EXPECT_EQ(cuts, 1);
+}
+
+TEST_F(Menus, ShortcutsRunOnlyInTheActiveChildAndWinOverAnEditor)
+{
+    WorksheetWindow* first = newWorksheet();
+    WorksheetWindow* second = newWorksheet();
+    int firstCuts = 0, secondCuts = 0;
+    first->setOwnCommand("Cut1", [&] { ++firstCuts; });
+    second->setOwnCommand("Cut1", [&] { ++secondCuts; });
+    auto* editor = new QLineEdit(second);
+    editor->setText("cell");
+    editor->selectAll();
+    editor->show();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(secondCuts, 1);
+    EXPECT_EQ(firstCuts, 0);
+    EXPECT_EQ(editor->text(), "cell");  // the editor did not cut
+}
+
+TEST_F(Menus, CtrlNMakesAWorksheetAndCtrlSInTheResultsSheetDoesNothing)
+{
+    resultsSheet().memo()->setFocus();
+    QTest::keyClick(resultsSheet().memo(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(openWorksheets().empty());
+    EXPECT_TRUE(boxes.shown.empty());
+    QTest::keyClick(resultsSheet().memo(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(openWorksheets().size(), 1u);
+    EXPECT_EQ(openWorksheets()[0]->windowTitle(), "WorkSheet 1");
+    EXPECT_EQ(frame.activeChild(), openWorksheets()[0]);
+}
+
+TEST_F(Menus, CloseItemOfAWorksheetClosesIt)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    sheet->menuItem("Close1")->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(openWorksheets().empty());
+    EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(Menus, AMaximisedChildHandsTheMenuBarOverCleanly)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    sheet->subWindow()->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.menuBar()->actions().first(), sheet->menuItem("File1"));
+    resultsSheet().bringToFront();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.menuBar()->actions().first(), resultsSheet().menuItem("File1"));
+    EXPECT_EQ(frame.menuBar()->actions().size(), 6);
+}
