@@ -1,4 +1,5 @@
 #include "app/gui/main_frame.h"
+#include "worksheet/gui/worksheet_commands.h"
 
 #include <QAction>
 #include <algorithm>
@@ -187,6 +188,7 @@ void MainFrame::registerFrameCommands()
     hub.registerHandler("Hori1Click", [this] { tileHorizontally(); }, this);
     hub.registerHandler("Vertical1Click", [this] { tileVertically(); }, this);
     hub.registerHandler("Cascade1Click", [this] { cascade(); }, this);
+    registerWorksheetCommands(this);
 }
 
 QFrame* MainFrame::panel(std::string_view name) const

@@ -117,7 +117,6 @@ TEST_F(Frame, RegisteringAHandlerEnablesItsButtonAndMenuItemEverywhere)
     QAction* moments = sheet->menuItem("MultiStepValdationTest1");
     QAction* resultsMoments = resultsSheet().menuItem("MultiStepValdationTest1");
     EXPECT_FALSE(moments->isEnabled());
-    EXPECT_FALSE(frame.speedButton("SpeedButton4")->isEnabled());
     int runs = 0;
     {
         QObject context;
