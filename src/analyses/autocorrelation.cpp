@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "analyses/correlation_pending.h"
+#include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
 #include "analyses/stats/lagged_sums.h"
 #include "analyses/variable_lines.h"

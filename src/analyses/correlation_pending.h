@@ -1,62 +1,18 @@
 #pragma once
-// Stand-ins for the shared picker and statistics routines until
-// they land; same names and meanings, so switching is an include change.
+// Stand-ins for the picker's selected-variable walk and series lookup until
+// they land.
 
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "common/message_boxes.h"
-#include "common/numbers.h"
 #include "common/workbench.h"
 #include "worksheet/grid_store.h"
 #include "worksheet/worksheet_grid.h"
 
 namespace pending {
-
-inline std::vector<long double> columnValues(const GridStore& grid, std::size_t column)
-{
-    std::vector<long double> values;
-    for (std::size_t row = 2; !grid.cell(column, row).empty(); ++row)
-        values.push_back(toReal(grid.cell(column, row)));
-    return values;
-}
-
-inline int countDataPoints(const GridStore& grid, std::size_t column)
-{
-    int n = 0;
-    while (!grid.cell(column, static_cast<std::size_t>(n) + 2).empty())
-        ++n;
-    return n;
-}
-
-struct ColumnMean {
-    double mean = 0.0;
-    int count = 0;
-};
-
-inline ColumnMean columnMean(std::span<const long double> values)
-{
-    double sum = 0.0;
-    for (long double x : values)
-        sum = storeDouble(sum + x);
-    return {storeDouble(checkedDivide(sum, static_cast<long double>(values.size()))),
-            static_cast<int>(values.size())};
-}
-
-inline double centralMoment(std::span<const long double> values, int order, double mean)
-{
-    double result = 0.0;
-    for (long double x : values) {
-        double p = 1.0;
-        for (int i = 0; i < order; ++i)
-            p = storeDouble((x - mean) * p);
-        result = storeDouble(result + static_cast<long double>(p));
-    }
-    return storeDouble(checkedDivide(result, static_cast<long double>(values.size())));
-}
 
 inline bool sameKey(const std::string& a, const std::string& b)
 {

@@ -260,6 +260,23 @@ bool decimalToLongDouble(const DecimalText& decimal, long double& result)
         return true;
     }
 
+    // Fast path: up to 19 digits are exact in the 64-bit mantissa and so are the
+    // powers of ten up to 10^27; one rounded product or quotient of two exact
+    // operands is the correctly rounded value.
+    if (decimal.digits.size() <= 19 && decimal.exponent >= -27 && decimal.exponent <= 27) {
+        std::uint64_t digits = 0;
+        for (char c : decimal.digits)
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        long double power = 1.0L;
+        for (long e = 0; e < std::labs(decimal.exponent); ++e)
+            power *= 10.0L;
+        const long double magnitude = static_cast<long double>(digits);
+        result = decimal.exponent >= 0 ? magnitude * power : magnitude / power;
+        if (decimal.negative)
+            result = -result;
+        return true;
+    }
+
     BigUnsigned numerator;
     for (char c : decimal.digits)
         numerator.multiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
