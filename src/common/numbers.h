@@ -16,13 +16,15 @@ static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
 // nothing after.
 bool isPlainNumber(std::string_view text);
 // The parser's value: the correctly rounded value of an accepted text, 0 for a
-// refused one. "." is the decimal point whatever the locale.
+// refused one. "." is the decimal point whatever the locale. An accepted text
+// beyond the long double range throws ConversionError.
 long double plainValue(std::string_view text);
 // Real field: passes the parser. Integer field: a real without fractional part.
 bool isRealField(std::string_view text);
 bool isIntegerField(std::string_view text);
 // The conversions that follow the field tests; they throw ConversionError
 // ("'x' is not a valid floating point value" / "'5.0' is not a valid integer value").
+// toInteger takes leading blanks, a sign and digits only, within 32 bits.
 long double toReal(std::string_view text);
 long toInteger(std::string_view text);
 

@@ -58,6 +58,18 @@ TEST(PlainParser, ConvertsCorrectlyRounded)
         {"1.00000000000000000005421010862427522170037264004349708557128906251",
          1.0L + 0x1p-63L},
         {"0.000000000000000000000000000000000000000000000000000000000000000000000001e72", 1.0L},
+        // Compiler literals are correctly rounded: short texts and long ones.
+        {"9007199254740993", 9007199254740993.0L},
+        {"18446744073709551615", 18446744073709551615.0L},
+        {"1844674407370955161e1", 18446744073709551610.0L},
+        {"9999999999999999999e27", 9999999999999999999e27L},
+        {"123456789e-27", 123456789e-27L},
+        {"3.14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
+        {"2.718281828459045235360287471352662497757", 2.718281828459045235360287471352662497757L},
+        {"1e-28", 1e-28L},
+        {"7e28", 7e28L},
+        {"4.9406564584124654e-324", 4.9406564584124654e-324L},
+        {"6.02214076e23", 6.02214076e23L},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plainValue(c.text), c.value) << c.text;
@@ -299,9 +311,9 @@ struct ExactDecimal {
     int fractionDigits = 0;
 };
 
-ExactDecimal exactDecimal(std::uint64_t mantissa, int exponent)
+ExactDecimal exactDecimal(const std::string& integer, int exponent)
 {
-    ExactDecimal exact{std::to_string(mantissa), 0};
+    ExactDecimal exact{integer, 0};
     for (; exponent > 0; --exponent) {
         int carry = 0;
         for (auto it = exact.digits.rbegin(); it != exact.digits.rend(); ++it) {
@@ -327,6 +339,36 @@ ExactDecimal exactDecimal(std::uint64_t mantissa, int exponent)
         exact.digits = half;
     }
     return exact;
+}
+
+ExactDecimal exactDecimal(std::uint64_t mantissa, int exponent)
+{
+    return exactDecimal(std::to_string(mantissa), exponent);
+}
+
+// The decimal integer text plus delta (-1 or 1), for a positive integer.
+std::string plus(std::string integer, int delta)
+{
+    for (auto it = integer.rbegin(); it != integer.rend(); ++it) {
+        int d = *it - '0' + delta;
+        *it = static_cast<char>('0' + (d + 10) % 10);
+        if (d >= 0 && d <= 9)
+            return integer;
+    }
+    return "1" + integer;
+}
+
+int compareExact(ExactDecimal a, ExactDecimal b)
+{
+    for (ExactDecimal* shorter : {&a, &b}) {
+        const ExactDecimal& other = shorter == &a ? b : a;
+        shorter->digits.append(std::max(0, other.fractionDigits - shorter->fractionDigits), '0');
+    }
+    for (ExactDecimal* x : {&a, &b})
+        x->digits.erase(0, std::min(x->digits.find_first_not_of('0'), x->digits.size()));
+    if (a.digits.size() != b.digits.size())
+        return a.digits.size() < b.digits.size() ? -1 : 1;
+    return a.digits.compare(b.digits) < 0 ? -1 : (a.digits == b.digits ? 0 : 1);
 }
 
 // The reference: 18 leading digits, then one rounding at the given number of
@@ -404,6 +446,37 @@ TEST(FormattingProperty, AgreesWithExactDecimalReference)
             EXPECT_EQ(fixedText.size() - fixedText.find('.'), 8u) << fixedText;
             EXPECT_EQ(formatFixed(-value), "-" + fixedText);
         }
+    }
+}
+
+// A parsed value is correctly rounded when the text's exact value lies
+// between the midpoints to its neighbours, ties going to the even mantissa.
+TEST(ParsingProperty, RandomTextsAreCorrectlyRounded)
+{
+    std::mt19937_64 random(4951);
+    for (int i = 0; i < 3000; ++i) {
+        std::string digits = std::to_string(random() % 10000000000000000000ull);
+        digits.resize(1 + random() % digits.size());
+        const int exponent = static_cast<int>(random() % 81) - 40;
+        const long double value = plainValue(digits + "e" + std::to_string(exponent));
+        ExactDecimal text = exponent >= 0 ? ExactDecimal{digits + std::string(exponent, '0'), 0}
+                                          : ExactDecimal{digits, -exponent};
+        if (digits.find_first_not_of('0') == std::string::npos) {
+            EXPECT_EQ(value, 0.0L);
+            continue;
+        }
+        int binaryExponent = 0;
+        const std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(value, &binaryExponent), 64));
+        const int q = binaryExponent - 64;
+        const std::string twice = exactDecimal(mantissa, 1).digits;
+        const std::string fourTimes = exactDecimal(mantissa, 2).digits;
+        const ExactDecimal upper = exactDecimal(plus(twice, 1), q - 1);
+        const ExactDecimal lower = mantissa == (std::uint64_t{1} << 63) ? exactDecimal(plus(fourTimes, -1), q - 2)
+                                                                        : exactDecimal(plus(twice, -1), q - 1);
+        const int belowUpper = compareExact(text, upper);
+        const int aboveLower = compareExact(text, lower);
+        EXPECT_TRUE(belowUpper < 0 || (belowUpper == 0 && mantissa % 2 == 0)) << digits << "e" << exponent;
+        EXPECT_TRUE(aboveLower > 0 || (aboveLower == 0 && mantissa % 2 == 0)) << digits << "e" << exponent;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/gui/main_frame.h"
+#include "worksheet/gui/worksheet_commands.h"
 
 #include <QAction>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include "app/gui/mdi_child.h"
@@ -18,6 +20,7 @@
 #include "common/gui/command_hub.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "help/gui/help_commands.h"
 #include "results/gui/results_sheet.h"
 
 namespace {
@@ -78,7 +81,9 @@ QFrame* makePanel(const char* name, int height, QWidget* parent)
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFixedHeight(height);
-    auto* layout = new QVBoxLayout(panel);
+    // The bevel fills the panel; a child panel laid over it fills it too.
+    auto* layout = new QStackedLayout(panel);
+    layout->setStackingMode(QStackedLayout::StackAll);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bevel = new QFrame(panel);
     bevel->setObjectName("Bevel1");
@@ -123,6 +128,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
 
     buildSpeedButtons();
     registerFrameCommands();
+    registerHelpCommands(this);
     qApp->installEventFilter(this);
 
     results_ = new ResultsSheet;
@@ -151,7 +157,9 @@ void MainFrame::buildPanels()
     // PACTestTools is covered by Panel1, which repeats its buttons.
     QFrame* pacTest = panels_.at("PACTestTools");
     QFrame* cover = makePanel("Panel1", 36, pacTest);
-    cover->setGeometry(0, 0, 4000, 36);
+    auto* layout = static_cast<QStackedLayout*>(pacTest->layout());
+    layout->addWidget(cover);
+    layout->setCurrentWidget(cover);
     panels_["Panel1"] = cover;
 }
 
@@ -178,6 +186,7 @@ void MainFrame::registerFrameCommands()
     hub.registerHandler("Hori1Click", [this] { tileHorizontally(); }, this);
     hub.registerHandler("Vertical1Click", [this] { tileVertically(); }, this);
     hub.registerHandler("Cascade1Click", [this] { cascade(); }, this);
+    registerWorksheetCommands(this);
 }
 
 QFrame* MainFrame::panel(std::string_view name) const
@@ -219,6 +228,9 @@ QToolButton* MainFrame::addHubSpeedButton(std::string_view panelName, const QStr
     button->setFocusPolicy(Qt::NoFocus);
     button->show();
     buttons_[name] = button;
+    // Panel1 keeps covering the buttons of PACTestTools.
+    if (QFrame* cover = panel("Panel1"); cover && cover->parentWidget() == owner)
+        cover->raise();
     if (!handler.isEmpty()) {
         button->setEnabled(commandHub().has(handler));
         connect(button, &QToolButton::clicked, button, [handler] { commandHub().run(handler); });

@@ -46,6 +46,10 @@ public:
     bool isActiveChild() const { return active_; }
     bool isClosing() const { return closing_; }
 
+    // The size the window opens with inside the frame.
+    void setDesignSize(QSize size) { designSize_ = size; }
+    QSize sizeHint() const override { return designSize_.isValid() ? designSize_ : QWidget::sizeHint(); }
+
     // Called by the frame only when the active child really changes.
     void activate();
     void deactivate();
@@ -66,6 +70,7 @@ private:
     ChildKind kind_;
     BuiltMenu menu_;
     std::map<QString, bool> hasOwnCommand_;
+    QSize designSize_;
     std::int64_t tag_ = 0;
     bool active_ = false;
     bool closing_ = false;

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "app/gui/main_frame.h"
+#include "app/gui/window_lookup.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -10,36 +11,29 @@ ResultsSheet& resultsSheet() { return mainFrame().resultsSheet(); }
 
 WindowLists& windowLists() { return mainFrame().windowLists(); }
 
-namespace {
-// Closing a worksheet unlinks it; when none is left the Results Sheet's
-// panel shows at once.
-void closeWorksheet(MdiChild* worksheet)
+void openNumberedWindow(WindowList& list, MdiChild* window, const QString& captionPrefix)
 {
-    WindowList& list = windowLists().workSheet;
-    list.unlinkWindow(worksheet);
-    if (!list.tail())
-        mainFrame().applyPanelRow(resultsSheetActivationRow());
+    const std::int64_t number = list.nextNumber();
+    window->setTag(number);
+    window->setWindowTitle(captionPrefix + QString::number(number));
+    QObject::connect(window, &MdiChild::closing, window, [&list](MdiChild* closing) { list.unlinkWindow(closing); });
+    mainFrame().addChild(window);
+    list.appendWindow(window);
 }
-}  // namespace
 
 WorksheetWindow* newWorksheet()
 {
-    WindowList& list = windowLists().workSheet;
-    const auto number = list.nextNumber();
     auto* worksheet = new WorksheetWindow;
-    QObject::connect(worksheet, &MdiChild::closing, worksheet, &closeWorksheet);
-    worksheet->setWindowTitle(QString("WorkSheet %1").arg(number));
-    worksheet->setTag(number);
-    mainFrame().addChild(worksheet);
-    list.appendWindow(worksheet);
+    openNumberedWindow(windowLists().workSheet, worksheet, "WorkSheet ");
+    // After the unlink: the last worksheet closed shows the Results Sheet's panel.
+    QObject::connect(worksheet, &MdiChild::closing, worksheet, [] {
+        if (!windowLists().workSheet.tail())
+            mainFrame().applyPanelRow(resultsSheetActivationRow());
+    });
     return worksheet;
 }
 
-WorksheetWindow* activeWorksheet()
-{
-    WindowNode* node = windowLists().workSheet.findActiveWindow(mainFrame().activeChild());
-    return node ? static_cast<WorksheetWindow*>(node->window) : nullptr;
-}
+WorksheetWindow* activeWorksheet() { return findActiveWindow<WorksheetWindow>(windowLists().workSheet); }
 
 std::vector<WorksheetWindow*> openWorksheets()
 {

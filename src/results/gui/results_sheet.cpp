@@ -1,5 +1,7 @@
 #include "results/gui/results_sheet.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLocale>
@@ -8,19 +10,16 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "app/gui/child_kinds.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
 
-namespace {
-const ChildKind kResultsKind{resultsSheetMenu(), resultsSheetActivationRow(), resultsSheetDeactivationRow()};
-}
-
-ResultsSheet::ResultsSheet(QWidget* parent) : MdiChild(kResultsKind, parent), memo_(new QPlainTextEdit(this))
+ResultsSheet::ResultsSheet(QWidget* parent) : MdiChild(resultsSheetKind(), parent), memo_(new QPlainTextEdit(this))
 {
     setWindowTitle("Results Sheet");
     setObjectName("Form4");
-    resize(634, 394);
+    setDesignSize(QSize(634, 394));
     memo_->setObjectName("Memo1");
     memo_->setAccessibleName("Results Sheet");
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -86,7 +85,13 @@ void ResultsSheet::cut() { memo_->cut(); }
 
 void ResultsSheet::copy() { memo_->copy(); }
 
-void ResultsSheet::paste() { memo_->paste(); }
+void ResultsSheet::paste()
+{
+    // Only text is taken, and an empty clipboard changes nothing.
+    const QString text = QApplication::clipboard()->text();
+    if (!text.isEmpty())
+        memo_->insertPlainText(text);
+}
 
 void ResultsSheet::deleteSelection() { memo_->textCursor().removeSelectedText(); }
 

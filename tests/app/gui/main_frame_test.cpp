@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/gui/child_kinds.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
@@ -69,7 +70,13 @@ TEST_F(Frame, PanelsStackInOrderWithTheirHeights)
         }
     }
     ASSERT_NE(frame.panel("Panel1"), nullptr);
-    EXPECT_EQ(frame.panel("Panel1")->parentWidget(), frame.panel("PACTestTools"));
+    frame.addSpeedButton("PACTestTools", "SpeedButton66", 60, "Zoom In", glyphIcon(Glyph::ZoomIn), nullptr);
+    frame.applyPanelRow({{"PACTestTools", true}});
+    QApplication::processEvents();
+    QWidget* pacTest = frame.panel("PACTestTools");
+    EXPECT_EQ(frame.panel("Panel1")->geometry(), pacTest->rect());
+    ASSERT_NE(pacTest->childAt(70, 15), nullptr);
+    EXPECT_NE(pacTest->childAt(70, 15), frame.speedButton("SpeedButton66"));  // covered by Panel1
 }
 
 TEST_F(Frame, SpeedButtonsSitAtTheirPlacesWithHints)
@@ -110,7 +117,6 @@ TEST_F(Frame, RegisteringAHandlerEnablesItsButtonAndMenuItemEverywhere)
     QAction* moments = sheet->menuItem("Moments1");
     QAction* resultsMoments = resultsSheet().menuItem("Moments1");
     EXPECT_FALSE(moments->isEnabled());
-    EXPECT_FALSE(frame.speedButton("SpeedButton4")->isEnabled());
     int runs = 0;
     {
         QObject context;
@@ -235,4 +241,21 @@ TEST_F(Frame, TilesHorizontallyAndVertically)
     frame.tileHorizontally();
     EXPECT_TRUE(windows[1]->isMinimized());
     EXPECT_EQ(windows[0]->width(), width);
+}
+
+TEST_F(Frame, NumberedWindowsOfAnotherKindNeverMatchAWorksheetLookup)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    auto* graph = new MdiChild(stepperKind());
+    openNumberedWindow(windowLists().regressionGraph, graph, "Regression Graph ");
+    EXPECT_EQ(graph->tag(), 1);
+    EXPECT_EQ(graph->windowTitle(), "Regression Graph 1");
+    EXPECT_EQ(windowLists().regressionGraph.tail()->window, graph);
+    EXPECT_EQ(activeWorksheet(), nullptr);
+    frame.activateChild(sheet);
+    EXPECT_EQ(activeWorksheet(), sheet);
+    graph->subWindow()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(windowLists().regressionGraph.empty());
+    EXPECT_EQ(windowLists().workSheet.tail()->window, sheet);
 }

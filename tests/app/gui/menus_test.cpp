@@ -6,9 +6,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "app/gui/child_kinds.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
@@ -16,8 +18,6 @@
 #include "worksheet/gui/worksheet_window.h"
 
 namespace {
-const ChildKind kStepperKind{stepperMenu(), stepperActivationRow(), stepperDeactivationRow()};
-
 struct Menus : ::testing::Test {
     ScopedRecordingBoxes boxes;
     MainFrame frame;
@@ -53,11 +53,11 @@ struct Menus : ::testing::Test {
 TEST_F(Menus, ResultsSheetItemsAndEnabledStates)
 {
     expectItemsOf(resultsSheet(), resultsSheetMenu());
-    expectEnabled(resultsSheet(), {{"Clear", true}, {"New1", true}, {"Open1", false}, {"Save1", false},
+    expectEnabled(resultsSheet(), {{"Clear", true}, {"New1", true}, {"Open1", true}, {"Save1", false},
                                    {"SaveAs1", false}, {"Close1", false}, {"Print1", false}, {"Exit1", true},
                                    {"Cut1", true}, {"Copy1", true}, {"Paste1", true}, {"PasteSpecial1", true},
                                    {"Delete1", true}, {"Moments1", false}, {"PlotGraph1", false},
-                                   {"Hori1", true}, {"Vertical1", true}, {"Cascade1", true}, {"About1", false}});
+                                   {"Hori1", true}, {"Vertical1", true}, {"Cascade1", true}, {"About1", true}});
 }
 
 TEST_F(Menus, WorksheetItemsAndEnabledStates)
@@ -72,7 +72,7 @@ TEST_F(Menus, WorksheetItemsAndEnabledStates)
 
 TEST_F(Menus, StepperItemsAndEnabledStates)
 {
-    auto* stepper = new MdiChild(kStepperKind);
+    auto* stepper = new MdiChild(stepperKind());
     frame.addChild(stepper);
     expectItemsOf(*stepper, stepperMenu());
     EXPECT_EQ(stepper->menuItem("AmplitudeEstimation1"), nullptr);
@@ -87,7 +87,8 @@ TEST_F(Menus, OwnCommandsWhileActiveFollowTheActivation)
 {
     WorksheetWindow* sheet = newWorksheet();
     int cuts = 0;
-    sheet->setOwnCommand("Cut1", [&cuts] { ++cuts; });
+    sheet->setOwnCommand("Cut1", [&cuts] { cuts += 100; });
+    sheet->setOwnCommand("Cut1", [&cuts] { ++cuts; });  // replaces the first
     EXPECT_TRUE(sheet->menuItem("Cut1")->isEnabled());
     resultsSheet().bringToFront();
     EXPECT_FALSE(sheet->menuItem("Cut1")->isEnabled());
@@ -133,4 +134,16 @@ TEST_F(Menus, CloseItemOfAWorksheetClosesIt)
     QApplication::processEvents();
     EXPECT_TRUE(openWorksheets().empty());
     EXPECT_EQ(frame.mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(Menus, AMaximisedChildHandsTheMenuBarOverCleanly)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    sheet->subWindow()->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.menuBar()->actions().first(), sheet->menuItem("File1"));
+    resultsSheet().bringToFront();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.menuBar()->actions().first(), resultsSheet().menuItem("File1"));
+    EXPECT_EQ(frame.menuBar()->actions().size(), 6);
 }

@@ -1,0 +1,7 @@
+#include "analyses/multistep_state.h"
+
+MultiStepState& multiStepState()
+{
+    static MultiStepState state;
+    return state;
+}

@@ -1,0 +1,302 @@
+#include "analyses/trend_regression.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "analyses/multistep_state.h"
+#include "analyses/pending_base.h"
+#include "analyses/stats/column_statistics.h"
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/workbench.h"
+#include "graphs/chart_model.h"
+#include "results/report_sink.h"
+#include "worksheet/grid_store.h"
+#include "worksheet/worksheet_grid.h"
+
+namespace {
+
+const std::string dtError = "dt Is Not A Valid Real Value";
+const std::string initialTimeError = "Initial Time Is Not A Valid Real Value";
+
+struct ModelTexts {
+    const char* reportTitle;
+    const char* formula;
+    const char* columnSuffix;
+    const char* chartHeading;
+    std::size_t minimumPoints;  // fewer leave the normal equations singular
+};
+
+// Indexed by TrendModel.
+const ModelTexts modelTexts[] = {
+    {"Linear Trend Regression Results", "y(t) = a + b * t", ".LR", "Linear Trend Fit", 2},
+    {"Quadratic Trend Regression Results", "y(t) = a + b * t + c * t * t", ".QR", "Quadratic Trend Fit", 3},
+    {"Exponential Trend Regression Results", "y(t) = a * exp( b * t )", ".ER", "Exponential Trend Fit", 2},
+};
+
+const ModelTexts& textsOf(TrendModel model) { return modelTexts[static_cast<int>(model)]; }
+
+struct TimeAxis {
+    long double dt;  // both held as 6-byte reals
+    long double t0;
+    long double at(std::size_t k) const { return t0 + dt * static_cast<long double>(k - 1); }
+};
+
+struct Coefficients {
+    long double a = 0;
+    long double b = 0;
+    long double c = 0;
+};
+
+// Least squares of a straight line in time; with logarithms the line is
+// fitted to ln y (the exponential model).
+Coefficients fitLine(const std::vector<long double>& y, const TimeAxis& time, bool logarithms)
+{
+    double st = 0, st2 = 0, sy = 0, sty = 0;
+    for (std::size_t k = 1; k <= y.size(); ++k) {
+        long double t = storeReal48(time.at(k));
+        long double value = logarithms ? checkedLn(y[k - 1]) : y[k - 1];
+        st = storeDouble(st + t);
+        st2 = storeDouble(st2 + t * t);
+        sy = storeDouble(sy + value);
+        sty = storeDouble(sty + value * t);
+    }
+    long double n = static_cast<long double>(y.size());
+    double d = storeDouble(n * st2 - static_cast<long double>(st) * st);
+    Coefficients fit;
+    fit.a = storeReal48(checkedDivide(static_cast<long double>(st2) * sy - static_cast<long double>(st) * sty, d));
+    fit.b = storeReal48(checkedDivide(n * sty - static_cast<long double>(st) * sy, d));
+    if (logarithms)
+        fit.a = storeReal48(checkedExp(fit.a));
+    return fit;
+}
+
+Coefficients fitParabola(const std::vector<long double>& y, const TimeAxis& time)
+{
+    double st = 0, st2 = 0, st3 = 0, st4 = 0, sy = 0, sty = 0, st2y = 0;
+    for (std::size_t k = 1; k <= y.size(); ++k) {
+        long double t = storeReal48(time.at(k));
+        long double v = y[k - 1];
+        st = storeDouble(st + t);
+        st2 = storeDouble(st2 + t * t);
+        st3 = storeDouble(st3 + t * t * t);
+        st4 = storeDouble(st4 + t * t * t * t);
+        sy = storeDouble(sy + v);
+        sty = storeDouble(sty + v * t);
+        st2y = storeDouble(st2y + v * t * t);
+    }
+    Matrix5 m{};
+    m[0] = {static_cast<double>(y.size()), st, st2, 0, 0};
+    m[1] = {st, st2, st3, 0, 0};
+    m[2] = {st2, st3, st4, 0, 0};
+    invertMatrix(m, 3);
+    auto row = [&](int i) {
+        return storeReal48(static_cast<long double>(m[i][0]) * sy + static_cast<long double>(m[i][1]) * sty +
+                           static_cast<long double>(m[i][2]) * st2y);
+    };
+    return {row(0), row(1), row(2)};
+}
+
+Coefficients fitModel(TrendModel model, const std::vector<long double>& y, const TimeAxis& time)
+{
+    switch (model) {
+    case TrendModel::Quadratic: return fitParabola(y, time);
+    case TrendModel::Exponential: return fitLine(y, time, true);
+    case TrendModel::Linear: break;
+    }
+    return fitLine(y, time, false);
+}
+
+long double fittedValue(TrendModel model, const Coefficients& fit, long double t)
+{
+    switch (model) {
+    case TrendModel::Quadratic: return fit.a + fit.b * t + fit.c * t * t;
+    case TrendModel::Exponential: return fit.a * checkedExp(fit.b * t);
+    case TrendModel::Linear: break;
+    }
+    return fit.a + fit.b * t;
+}
+
+// The series with the trend taken out; the polynomial models keep the level a.
+long double detrended(TrendModel model, const Coefficients& fit, long double y, long double t)
+{
+    switch (model) {
+    case TrendModel::Quadratic: return y - fit.b * t - fit.c * t * t;
+    case TrendModel::Exponential: return y - fit.a * checkedExp(fit.b * t);
+    case TrendModel::Linear: break;
+    }
+    return y - fit.b * t;
+}
+
+void reportFit(ReportSink& report, TrendModel model, const SelectedColumn& variable, const Coefficients& fit)
+{
+    const GridStore& grid = *variable.worksheet.grid;
+    report.appendLine("");
+    report.appendLine(textsOf(model).reportTitle);
+    report.appendLine(std::string("Model\t") + textsOf(model).formula);
+    report.appendLine("");
+    report.appendLine("Data Label\t" + std::string(grid.cell(variable.column, 1)));
+    report.appendLine(locationLine(variable));
+    report.appendLine("a\t\t" + formatFixed(fit.a));
+    report.appendLine("b\t\t" + formatFixed(fit.b));
+    if (model == TrendModel::Quadratic)
+        report.appendLine("c\t\t" + formatFixed(fit.c));
+    report.appendLine(" ");
+}
+
+// The output worksheet of one OK: one column per fitted variable, the row
+// count following the longest column and the sheet widening as needed.
+class OutputSheet {
+public:
+    explicit OutputSheet(WorksheetRef sheet) : sheet_(sheet) {}
+
+    std::size_t addColumn(const std::string& name)
+    {
+        GridStore& grid = *sheet_.grid;
+        std::size_t column = 1;
+        while (!grid.cell(column, 1).empty())
+            ++column;
+        growColumnsTo(grid, column);
+        grid.setCell(column, 1, name);
+        return column;
+    }
+
+    void holdRows(std::size_t dataPoints)
+    {
+        rows_ = std::max(rows_, dataPoints + 2);
+        sheet_.grid->setRowCount(rows_);
+    }
+
+    std::string keyOf(std::size_t column) const { return VariableKey(*sheet_.grid, sheet_.number, column); }
+    GridStore& grid() { return *sheet_.grid; }
+
+private:
+    WorksheetRef sheet_;
+    std::size_t rows_ = 0;
+};
+
+void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<long double>& y, const TimeAxis& time,
+                  const std::string& name, ChartModel& chart, OutputSheet& output, std::size_t column)
+{
+    chart.setTitleText(0, name);
+    chart.setTitleText(2, textsOf(model).chartHeading);
+    chart.dataOpen(2, static_cast<int>(y.size()));
+    double maximum = -1e230, minimum = 1e230;
+    auto follow = [&](int point) {
+        double shown = chart.pointValue(point);
+        if (shown > maximum)
+            maximum = shown;
+        if (shown < minimum)
+            minimum = shown;
+    };
+    output.holdRows(y.size());
+    GridStore& grid = output.grid();
+    for (std::size_t k = 1; k <= y.size(); ++k) {
+        const long double t = time.at(k);
+        const int point = static_cast<int>(k - 1);
+        grid.setCell(column, k + 1, formatGeneral(checkedResult(detrended(model, fit, y[k - 1], t))));
+        chart.setThisSerie(0);
+        chart.setPointValue(point, y[k - 1]);
+        follow(point);
+        if (model == TrendModel::Linear)
+            chart.setPointXValue(point, t);
+        chart.setThisSerie(1);
+        chart.setPointValue(point, checkedResult(fittedValue(model, fit, t)));
+        follow(point);
+        chart.setPointLabel(point, formatFixed(t, 3, 2));
+    }
+    chart.dataClose();
+    chart.setAxisBound(1, maximum);
+    chart.setAxisBound(0, minimum);
+}
+
+bool fieldsValid(const TrendRegressionInput& input)
+{
+    if (!isRealField(input.dtText) || plainValue(input.dtText) <= 0) {
+        messageBoxes().error(dtError);
+        return false;
+    }
+    if (!isRealField(input.initialTimeText)) {
+        messageBoxes().error(initialTimeError);
+        return false;
+    }
+    return true;
+}
+
+bool variableFits(const SelectedColumn& variable, TrendModel model)
+{
+    if (!checkColumn(variable))
+        return false;
+    const GridStore& grid = *variable.worksheet.grid;
+    if (static_cast<std::size_t>(countDataPoints(grid, variable.column)) < textsOf(model).minimumPoints) {
+        messageBoxes().error("Insufficient Number Of Data Points");
+        return false;
+    }
+    if (model == TrendModel::Exponential) {
+        for (long double value : columnValues(grid, variable.column))
+            if (value <= 0) {
+                messageBoxes().error(keyOf(variable) + " Has Values Not Above Zero");
+                return false;
+            }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool runTrendRegression(const TrendRegressionInput& input, Workbench& workbench)
+{
+    if (!fieldsValid(input))
+        return false;
+    for (const auto& variable : selectedColumns(workbench, input.selected))
+        if (!variableFits(variable, input.model))
+            return false;
+    if (input.selected.empty())
+        return false;
+
+    OutputSheet output(workbench.newOutputWorksheet());
+    const TimeAxis time{storeReal48(toReal(input.dtText)), storeReal48(toReal(input.initialTimeText))};
+    std::string firstKey, secondKey;
+    for (const auto& variable : selectedColumns(workbench, input.selected)) {
+        const std::vector<long double> y = columnValues(*variable.worksheet.grid, variable.column);
+        const Coefficients fit = fitModel(input.model, y, time);
+        reportFit(workbench.results(), input.model, variable, fit);
+
+        const std::string name(variable.worksheet.grid->cell(variable.column, 1));
+        const std::size_t column = output.addColumn(name + textsOf(input.model).columnSuffix);
+        if (variable.selectedIndex == 0)
+            firstKey = output.keyOf(column);
+        if (variable.selectedIndex == 1)
+            secondKey = output.keyOf(column);
+        if (!firstKey.empty() && !secondKey.empty()) {
+            multiStepState().MultiStepVariable1 = firstKey;
+            multiStepState().MultiStepVariable2 = secondKey;
+        }
+        drawAndWrite(input.model, fit, y, time, name, workbench.openChart(GraphKind::Regression), output, column);
+    }
+    return true;
+}
+
+std::optional<std::string> stepDt(const std::string& text, bool up)
+{
+    if (!isRealField(text) || plainValue(text) <= 0) {
+        messageBoxes().error(dtError);
+        return std::nullopt;
+    }
+    const long double x = toReal(text);
+    if (up)
+        return formatGeneral(x + 0.05L);
+    if (x > 0.05L)
+        return formatGeneral(x - 0.05L);
+    return std::nullopt;
+}
+
+std::optional<std::string> stepInitialTime(const std::string& text, bool up)
+{
+    if (!isRealField(text)) {
+        messageBoxes().error(initialTimeError);
+        return std::nullopt;
+    }
+    const long double x = toReal(text);
+    return formatGeneral(up ? x + 0.5L : x - 0.5L);
+}

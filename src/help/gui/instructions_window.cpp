@@ -1,0 +1,65 @@
+#include "help/gui/instructions_window.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "help/gui/help_text_memo.h"
+#include "help/help_texts.h"
+
+namespace {
+
+struct Layout {
+    const char* objectName;
+    int clientWidth;
+    int closeLeft;
+};
+
+Layout layoutOf(InstructionsWindow::Variant variant)
+{
+    if (variant == InstructionsWindow::Variant::GraphicalInspection)
+        return {"Information", 651, 368};
+    return {"Information1", 649, 360};
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left, int top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(left, top, 89, 33);
+    return button;
+}
+
+}  // namespace
+
+InstructionsWindow::InstructionsWindow(Variant variant, std::function<void()> beforeButton,
+                                       QWidget* parent)
+    : QWidget(parent, Qt::Window), beforeButton_(std::move(beforeButton))
+{
+    const Layout layout = layoutOf(variant);
+    setObjectName(layout.objectName);
+    setWindowTitle("Instructions For Graphical Inspections");
+    setFixedSize(layout.clientWidth, 342);
+
+    auto* memo = makeHelpMemo(this, instructionsText());
+    memo->setGeometry(0, 0, layout.clientWidth, 297);
+    // Read only and without a caret, but still scrollable.
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::NoTextInteraction);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setAccessibleName("Instructions");
+
+    auto* minimise = makeButton(this, "Button1", "Minimize", 144, 304);
+    auto* close = makeButton(this, "Button2", "Close", layout.closeLeft, 303);
+    connect(minimise, &QPushButton::clicked, this, [this] { press(true); });
+    connect(close, &QPushButton::clicked, this, [this] { press(false); });
+}
+
+void InstructionsWindow::press(bool minimise)
+{
+    if (beforeButton_)
+        beforeButton_();
+    if (minimise)
+        showMinimized();
+    else
+        close();
+}

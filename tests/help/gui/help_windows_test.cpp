@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/message_boxes.h"
+#include "help/gui/about_box.h"
+#include "help/gui/help_commands.h"
+#include "help/gui/instructions_window.h"
+#include "help/gui/usage_window.h"
+#include "results/gui/results_sheet.h"
+#include "worksheet/gui/worksheet_window.h"
+
+#include <QAction>
+
+namespace {
+
+int visiblePlotGraphDialogs()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "GraphD" && widget->isVisible())
+            ++count;
+    return count;
+}
+
+void closePlotGraphDialogs()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "GraphD")
+            widget->close();
+}
+
+QPlainTextEdit* memoOf(QWidget* window)
+{
+    return window->findChild<QPlainTextEdit*>("Memo1");
+}
+
+}  // namespace
+
+TEST(HelpWindows, ReadMeIsAnEditableTopLevelWindowWithTheUsageRules)
+{
+    UsageWindow* usage = showUsageRules();
+    EXPECT_TRUE(usage->isVisible());
+    EXPECT_EQ(usage->windowType(), Qt::Window);
+    EXPECT_EQ(usage->windowTitle(), "Important Usage Rules for Quorvel");
+    QPlainTextEdit* memo = memoOf(usage);
+    ASSERT_NE(memo, nullptr);
+    EXPECT_FALSE(memo->isReadOnly());
+    ASSERT_EQ(memo->document()->blockCount(), 37);
+    EXPECT_TRUE(memo->document()->findBlockByNumber(26).text().endsWith("puts the       "));
+
+    // Edits last only as long as that instance.
+    memo->setPlainText("typed");
+    UsageWindow* next = showUsageRules();
+    EXPECT_NE(next, usage);
+    EXPECT_EQ(memoOf(next)->document()->blockCount(), 37);
+    usage->close();
+    next->close();
+}
+
+TEST(HelpWindows, InstructionsArePlainReadOnlyText)
+{
+    InstructionsWindow* window = showGraphInstructions();
+    EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_EQ(window->windowTitle(), "Instructions For Graphical Inspections");
+    QPlainTextEdit* memo = memoOf(window);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->document()->blockCount(), 17);
+    EXPECT_TRUE(memo->toPlainText().contains("for real&simulated patterns"));
+    EXPECT_EQ(window->findChild<QPushButton*>("Button1")->text(), "Minimize");
+    window->close();
+}
+
+TEST(HelpWindows, GraphInstructionsButtonsOpenNoDialog)
+{
+    closePlotGraphDialogs();
+    InstructionsWindow* window = showGraphInstructions();
+    QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(window->isMinimized());
+    window->showNormal();
+    QTest::mouseClick(window->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(visiblePlotGraphDialogs(), 0);
+}
+
+TEST(HelpWindows, EachAboutBoxClosesAlone)
+{
+    AboutBox* first = showAboutBox();
+    AboutBox* second = showAboutBox();
+    EXPECT_EQ(first->windowTitle(), "About");
+    EXPECT_EQ(first->findChild<QLabel*>("ProductName")->text(), "Quorvel ");
+    EXPECT_EQ(first->findChild<QLabel*>("Author2")->text(), "the Quorvel developers");
+    QTest::mouseClick(second->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(first->isVisible());
+    QTest::mouseClick(first->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+    EXPECT_FALSE(first->isVisible());
+}
+
+TEST(HelpWindows, HelpItemsAreEnabledInEveryWindowAndOpenTheirWindows)
+{
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    frame.show();
+    WorksheetWindow* sheet = newWorksheet();
+    const std::pair<const char*, const char*> items[] = {{"ReadMe1", "Usage"},
+                                                         {"About1", "AboutBox"},
+                                                         {"GraphicalInspection1", "Information"},
+                                                         {"Instructions1", "Information1"}};
+    for (const MdiChild* child : {static_cast<MdiChild*>(sheet), static_cast<MdiChild*>(&resultsSheet())}) {
+        for (const auto& [component, window] : items) {
+            QAction* item = child->menuItem(component);
+            ASSERT_NE(item, nullptr) << component;
+            EXPECT_TRUE(item->isEnabled()) << component;
+            const auto shown = [name = QString(window)] {
+                int count = 0;
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    count += widget->objectName() == name && widget->isVisible();
+                return count;
+            };
+            const int before = shown();
+            item->trigger();
+            EXPECT_EQ(shown(), before + 1) << component;
+        }
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != &frame)
+            widget->close();
+}
