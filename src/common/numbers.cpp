@@ -261,30 +261,16 @@ bool decimalToLongDouble(const DecimalText& decimal, long double& result)
         return true;
     }
 
-<<<<<<< HEAD
-    // Fast path: up to 19 digits are exact in the 64-bit mantissa and so are the
-    // powers of ten up to 10^27; one rounded product or quotient of two exact
-    // operands is the correctly rounded value.
-    if (decimal.digits.size() <= 19 && decimal.exponent >= -27 && decimal.exponent <= 27) {
-=======
     // Up to 19 digits and 10^27 both operands are exact, so one extended
     // multiplication or division rounds correctly.
     if (decimal.digits.size() <= 19 && std::labs(decimal.exponent) <= 27) {
->>>>>>> main
         std::uint64_t digits = 0;
         for (char c : decimal.digits)
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
         long double power = 1.0L;
-<<<<<<< HEAD
-        for (long e = 0; e < std::labs(decimal.exponent); ++e)
-            power *= 10.0L;
-        const long double magnitude = static_cast<long double>(digits);
-        result = decimal.exponent >= 0 ? magnitude * power : magnitude / power;
-=======
         for (long i = 0; i < std::labs(decimal.exponent); ++i)
             power *= 10.0L;
         result = decimal.exponent >= 0 ? digits * power : digits / power;
->>>>>>> main
         if (decimal.negative)
             result = -result;
         return true;
