@@ -1,4 +1,5 @@
 #include "app/gui/main_frame.h"
+#include "worksheet/gui/worksheet_commands.h"
 
 #include <QAction>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "analyses/gui/analysis_commands.h"
 #include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_guard.h"
@@ -129,6 +131,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     buildSpeedButtons();
     registerFrameCommands();
     registerHelpCommands(this);
+    registerAnalysisCommands(this);
     buildGraphToolbars(*this);
     qApp->installEventFilter(this);
 
@@ -187,6 +190,7 @@ void MainFrame::registerFrameCommands()
     hub.registerHandler("Hori1Click", [this] { tileHorizontally(); }, this);
     hub.registerHandler("Vertical1Click", [this] { tileVertically(); }, this);
     hub.registerHandler("Cascade1Click", [this] { cascade(); }, this);
+    registerWorksheetCommands(this);
 }
 
 QFrame* MainFrame::panel(std::string_view name) const
