@@ -1,4 +1,5 @@
 #include "app/gui/main_frame.h"
+#include "worksheet/gui/worksheet_commands.h"
 
 #include <QAction>
 #include <algorithm>
@@ -10,14 +11,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "analyses/gui/analysis_commands.h"
 #include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_guard.h"
 #include "common/gui/command_hub.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_toolbars.h"
 #include "help/gui/help_commands.h"
 #include "results/gui/results_sheet.h"
 
@@ -79,7 +83,9 @@ QFrame* makePanel(const char* name, int height, QWidget* parent)
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
     panel->setFixedHeight(height);
-    auto* layout = new QVBoxLayout(panel);
+    // The bevel fills the panel; a child panel laid over it fills it too.
+    auto* layout = new QStackedLayout(panel);
+    layout->setStackingMode(QStackedLayout::StackAll);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bevel = new QFrame(panel);
     bevel->setObjectName("Bevel1");
@@ -125,6 +131,8 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     buildSpeedButtons();
     registerFrameCommands();
     registerHelpCommands(this);
+    registerAnalysisCommands(this);
+    buildGraphToolbars(*this);
     qApp->installEventFilter(this);
 
     results_ = new ResultsSheet;
@@ -153,7 +161,9 @@ void MainFrame::buildPanels()
     // PACTestTools is covered by Panel1, which repeats its buttons.
     QFrame* pacTest = panels_.at("PACTestTools");
     QFrame* cover = makePanel("Panel1", 36, pacTest);
-    cover->setGeometry(0, 0, 4000, 36);
+    auto* layout = static_cast<QStackedLayout*>(pacTest->layout());
+    layout->addWidget(cover);
+    layout->setCurrentWidget(cover);
     panels_["Panel1"] = cover;
 }
 
@@ -180,6 +190,7 @@ void MainFrame::registerFrameCommands()
     hub.registerHandler("Hori1Click", [this] { tileHorizontally(); }, this);
     hub.registerHandler("Vertical1Click", [this] { tileVertically(); }, this);
     hub.registerHandler("Cascade1Click", [this] { cascade(); }, this);
+    registerWorksheetCommands(this);
 }
 
 QFrame* MainFrame::panel(std::string_view name) const
@@ -221,6 +232,9 @@ QToolButton* MainFrame::addHubSpeedButton(std::string_view panelName, const QStr
     button->setFocusPolicy(Qt::NoFocus);
     button->show();
     buttons_[name] = button;
+    // Panel1 keeps covering the buttons of PACTestTools.
+    if (QFrame* cover = panel("Panel1"); cover && cover->parentWidget() == owner)
+        cover->raise();
     if (!handler.isEmpty()) {
         button->setEnabled(commandHub().has(handler));
         connect(button, &QToolButton::clicked, button, [handler] { commandHub().run(handler); });

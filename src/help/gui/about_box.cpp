@@ -17,7 +17,7 @@ struct LabelText {
 
 // Subtitle and author labels; the authors are named as a group.
 const LabelText panelLabels[] = {
-    {"Subtitle", "A workbench for validating simulation models", 40},
+    {"Subtitle", "A model validation workbench", 40},
     {"Author1", "Written by", 72},
     {"Author2", "the Quorvel developers", 92},
     {"Author3", "for system-dynamics modellers", 112},

@@ -70,7 +70,13 @@ TEST_F(Frame, PanelsStackInOrderWithTheirHeights)
         }
     }
     ASSERT_NE(frame.panel("Panel1"), nullptr);
-    EXPECT_EQ(frame.panel("Panel1")->parentWidget(), frame.panel("PACTestTools"));
+    frame.addSpeedButton("PACTestTools", "SpeedButton66", 60, "Zoom In", glyphIcon(Glyph::ZoomIn), nullptr);
+    frame.applyPanelRow({{"PACTestTools", true}});
+    QApplication::processEvents();
+    QWidget* pacTest = frame.panel("PACTestTools");
+    EXPECT_EQ(frame.panel("Panel1")->geometry(), pacTest->rect());
+    ASSERT_NE(pacTest->childAt(70, 15), nullptr);
+    EXPECT_NE(pacTest->childAt(70, 15), frame.speedButton("SpeedButton66"));  // covered by Panel1
 }
 
 TEST_F(Frame, SpeedButtonsSitAtTheirPlacesWithHints)
@@ -108,14 +114,13 @@ TEST_F(Frame, ButtonsOfCommandsNotBuiltAreDisabled)
 TEST_F(Frame, RegisteringAHandlerEnablesItsButtonAndMenuItemEverywhere)
 {
     WorksheetWindow* sheet = newWorksheet();
-    QAction* moments = sheet->menuItem("Moments1");
-    QAction* resultsMoments = resultsSheet().menuItem("Moments1");
+    QAction* moments = sheet->menuItem("MultiStepValdationTest1");
+    QAction* resultsMoments = resultsSheet().menuItem("MultiStepValdationTest1");
     EXPECT_FALSE(moments->isEnabled());
-    EXPECT_FALSE(frame.speedButton("SpeedButton4")->isEnabled());
     int runs = 0;
     {
         QObject context;
-        commandHub().registerHandler("Moments1Click", [&runs] { ++runs; }, &context);
+        commandHub().registerHandler("MultiStepValdationTest1Click", [&runs] { ++runs; }, &context);
         commandHub().registerHandler("Open1Click", [&runs] { runs += 10; }, &context);
         EXPECT_TRUE(moments->isEnabled());
         EXPECT_TRUE(resultsMoments->isEnabled());

@@ -1,0 +1,93 @@
+#include "graphs/gui/inspection_popup.h"
+
+#include <QAction>
+
+#include "graphs/chart_model.h"
+
+namespace {
+
+struct ItemSpec {
+    const char* component;
+    const char* caption;  // nullptr: a separator
+};
+
+// In menu order; each item's identifier is the base plus its place here.
+const ItemSpec kItems[kInspectionItemCount] = {
+    {"Marker11", "Marker 1"}, {"Marker21", "Marker 2"}, {"N6", nullptr},
+    {"Distance1", "Distance"}, {"N7", nullptr}, {"Maxima1", "Maxima"},
+    {"Minima1", "Minima"}, {"InflectionPoints1", "Inflection Points"},
+};
+
+// Menu command identifiers, as the platform hands them out: every popup
+// takes the next run of eight.
+int takeIdentifiers()
+{
+    static int next = 1000;
+    const int base = next;
+    next += kInspectionItemCount;
+    return base;
+}
+
+InspectedChart inspectedChart(const ChartModel& chart, long double initialTime, long double dt)
+{
+    InspectedChart inspected;
+    inspected.initialTime = initialTime;
+    inspected.dt = dt;
+    for (int s = 0; s < chart.seriesCount(); ++s)
+        inspected.series.push_back(chart.seriesValues(s));
+    for (int p = 0; p < chart.pointCount(); ++p)
+        inspected.labels.push_back(chart.pointLabel(p));
+    return inspected;
+}
+
+}  // namespace
+
+InspectionPopup::InspectionPopup(QWidget* parent) : QMenu(parent), base_(takeIdentifiers())
+{
+    setObjectName("PopupMenu1");
+    for (int offset = 0; offset < kInspectionItemCount; ++offset) {
+        const ItemSpec& spec = kItems[offset];
+        QAction* action = spec.caption ? addAction(spec.caption) : addSeparator();
+        action->setObjectName(spec.component);
+        action->setData(base_ + offset);
+        items_[offset] = action;
+    }
+    // Made with its window: a new inspection starts.
+    resetInspection(sharedInspectionState());
+    showMenuStates();
+}
+
+int InspectionPopup::commandId(InspectionItem item) const
+{
+    return base_ + static_cast<int>(item);
+}
+
+void InspectionPopup::setTimeAxis(long double initialTime, long double dt)
+{
+    initialTime_ = initialTime;
+    dt_ = dt;
+}
+
+void InspectionPopup::activationChanged()
+{
+    resetInspection(sharedInspectionState(), menu_);
+    showMenuStates();
+}
+
+void InspectionPopup::chartMenu(const ChartModel& chart, ReportSink& results, int commandId, int serie, int point)
+{
+    runInspectionCommand(sharedInspectionState(), menu_, inspectedChart(chart, initialTime_, dt_), results,
+                         commandId, serie, point);
+    showMenuStates();
+}
+
+void InspectionPopup::showMenuStates()
+{
+    const std::pair<InspectionItem, bool> states[] = {
+        {InspectionItem::Marker2, menu_.marker2}, {InspectionItem::Distance, menu_.distance},
+        {InspectionItem::Maxima, menu_.maxima}, {InspectionItem::Minima, menu_.minima},
+        {InspectionItem::InflectionPoints, menu_.inflectionPoints},
+    };
+    for (const auto& [item, enabled] : states)
+        items_[static_cast<int>(item)]->setEnabled(enabled);
+}

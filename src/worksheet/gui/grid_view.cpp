@@ -1,0 +1,182 @@
+#include "worksheet/gui/grid_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "worksheet/block_selection.h"
+#include "worksheet/gui/grid_model.h"
+
+namespace {
+constexpr int defaultRowHeight = 16;
+
+bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+// A key that types a character into a cell (not a shortcut, not a control key).
+bool typesText(const QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
+        const QString clean = cellText(text);
+        if (clean != text)
+            editor->setText(clean);
+        emit const_cast<CellDelegate*>(this)->commitData(editor);
+    });
+    return editor;
+}
+
+void CellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = static_cast<QLineEdit*>(editor);
+    if (replaceNext_) {
+        replaceNext_ = false;
+        line->clear();
+        return;
+    }
+    // Every write-through comes back here; leave the caret where it is.
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line->text() != text)
+        line->setText(text);
+}
+
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    if (model->data(index, Qt::EditRole).toString() != text)
+        model->setData(index, text, Qt::EditRole);
+}
+
+bool CellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        emit enterPressed();
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+GridView::GridView(QWidget* parent) : QTableView(parent), delegate_(new CellDelegate(this))
+{
+    setObjectName("StringGrid1");
+    setAccessibleName("WorkSheet grid");
+    setItemDelegate(delegate_);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    QFont font("MS Sans Serif");
+    font.setPixelSize(13);
+    setFont(font);
+    // Every row the same height and no sizing from contents: the view never
+    // looks at rows it does not show.
+    verticalHeader()->setMinimumSectionSize(defaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setSectionsMovable(true);
+    verticalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
+        undoVisualMove(horizontalHeader(), oldVisual, newVisual);
+        emit columnDragged(std::size_t(oldVisual) + 1, std::size_t(newVisual) + 1);
+    });
+    connect(verticalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
+        undoVisualMove(verticalHeader(), oldVisual, newVisual);
+        emit rowDragged(std::size_t(oldVisual) + 1, std::size_t(newVisual) + 1);
+    });
+    connect(delegate_, &CellDelegate::enterPressed, this, &GridView::moveDown);
+}
+
+void GridView::undoVisualMove(QHeaderView* header, int oldVisual, int newVisual)
+{
+    // The data moves in the store instead; the header keeps its order, so
+    // titles follow positions.
+    const bool blocked = header->blockSignals(true);
+    header->moveSection(newVisual, oldVisual);
+    header->blockSignals(blocked);
+}
+
+void GridView::moveDown()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() + 1 < model()->rowCount())
+        setCurrentIndex(current.siblingAtRow(current.row() + 1));
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    if (isEnter(event) && state() != EditingState) {
+        moveDown();
+        return;
+    }
+    if (event->key() == Qt::Key_F2)
+        delegate_->keepNextEdit();
+    else if (state() != EditingState && typesText(event))
+        delegate_->replaceNextEdit();
+    QTableView::keyPressEvent(event);
+    delegate_->keepNextEdit();
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event)
+{
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    QTableView::keyReleaseEvent(event);
+}
+
+std::pair<std::size_t, std::size_t> GridView::gridCellAt(const QPoint& point) const
+{
+    auto place = [](int section, int coordinate, int count) -> std::size_t {
+        if (section >= 0)
+            return std::size_t(section) + 1;
+        return coordinate < 0 || count == 0 ? 0 : std::size_t(count);
+    };
+    return {place(columnAt(point.x()), point.x(), model()->columnCount()),
+            place(rowAt(point.y()), point.y(), model()->rowCount())};
+}
+
+void GridView::mousePressEvent(QMouseEvent* event)
+{
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Qt moves the current cell along a drag: the block starts where the button went down.
+    mouseDown_ = true;
+    const auto [column, row] = gridCellAt(event->position().toPoint());
+    BlockSelection& block = blockSelection();
+    block.StartCol = block.EndCol = column;
+    block.StartRow = block.EndRow = row;
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    mouseDown_ = false;
+    const auto [column, row] = gridCellAt(event->position().toPoint());
+    blockSelection().EndCol = column;
+    blockSelection().EndRow = row;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (mouseDown_ || !current.isValid())
+        return;
+    BlockSelection& block = blockSelection();
+    block.StartCol = block.EndCol = std::size_t(current.column()) + 1;
+    block.StartRow = block.EndRow = std::size_t(current.row()) + 1;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+// The cell editor: writes every keystroke through to the model, so a command
+// run mid-edit sees the text, and keeps TAB, CR and LF out.
+class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // The next editor starts empty: typing replaces the cell.
+    void replaceNextEdit() { replaceNext_ = true; }
+    void keepNextEdit() { replaceNext_ = false; }
+
+signals:
+    void enterPressed();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    mutable bool replaceNext_ = false;
+};
+
+// The worksheet's grid StringGrid1: keyboard mode while a key is down (one
+// cell, editing), mouse mode otherwise (a block from the press cell to the
+// release cell). Header drags become real moves of the store's columns and
+// rows; the titles stay with their places.
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+signals:
+    // Grid places (from 1) of a dragged column or row and where it was dropped.
+    void columnDragged(std::size_t from, std::size_t to);
+    void rowDragged(std::size_t from, std::size_t to);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void moveDown();
+    // The grid cell (title row and column included) under a viewport point.
+    std::pair<std::size_t, std::size_t> gridCellAt(const QPoint& point) const;
+    void undoVisualMove(QHeaderView* header, int oldVisual, int newVisual);
+
+    CellDelegate* delegate_;
+    bool mouseDown_ = false;
+};

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <fstream>
+
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/message_boxes.h"
+#include "worksheet/gui/open_dialog.h"
+#include "worksheet/gui/save_as_dialog.h"
+#include "worksheet/gui/worksheet_window.h"
+
+namespace {
+using Shown = RecordingMessageBoxes::Shown;
+
+struct FileDialogs : ::testing::Test {
+    QTemporaryDir dir;
+    QString previousDirectory = QDir::currentPath();
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir::setCurrent(dir.path());
+        frame.show();
+        QApplication::processEvents();
+    }
+    void TearDown() override { QDir::setCurrent(previousDirectory); }
+
+    std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
+    void writeFile(const QString& name, const std::string& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string readFile(const QString& name) const
+    {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    static void typeName(QDialog* dialog, const QString& name)
+    {
+        auto* edit = dialog->findChild<QLineEdit*>("Edit1");
+        edit->clear();
+        QTest::keyClicks(edit, name);
+    }
+    static void pressOk(QDialog* dialog) { dialog->findChild<QPushButton*>("Button3")->click(); }
+    SaveAsDialog* saveAs(WorksheetWindow* sheet)
+    {
+        sheet->saveAs();
+        return SaveAsDialog::latest();
+    }
+};
+}
+
+TEST_F(FileDialogs, OpenDialogHasItsComponents)
+{
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->windowTitle(), "Open WorkSheet");
+    EXPECT_EQ(open->findChild<QLineEdit*>("Edit1")->text(), "*.txt");
+    auto* filters = open->findChild<QComboBox*>("FilterComboBox1");
+    ASSERT_EQ(filters->count(), 2);
+    EXPECT_EQ(filters->itemText(0), "Text files (Tab Deliminated)");
+    EXPECT_EQ(filters->itemText(1), "All files (*.*)");
+    EXPECT_STREQ(FileDialog::filterText, "Text files (Tab Deliminated)|*.txt|All files (*.*)|*.*");
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+        EXPECT_NE(open->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_NE(open->findChild<QListWidget*>("DirectoryListBox1"), nullptr);
+    EXPECT_NE(open->findChild<QComboBox*>("DriveComboBox1"), nullptr);
+    EXPECT_EQ(open->findChild<QPushButton*>("Button4")->text(), "&Cancel");
+}
+
+TEST_F(FileDialogs, OpenByTypingANameAndPressingOk)
+{
+    writeFile("data.txt", "Time\tx\r\n0\t1,5\r\n");
+    writeFile("other.csv", "");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    auto* files = open->findChild<QListWidget*>("FileListBox1");
+    ASSERT_EQ(files->count(), 1) << "only *.txt is listed";
+    EXPECT_EQ(files->item(0)->text(), "data.txt");
+    typeName(open, "data.txt");
+    pressOk(open);
+    EXPECT_TRUE(boxes.shown.empty());
+    WorksheetWindow* sheet = activeWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1 data.txt");
+    EXPECT_EQ(sheet->grid().cell(2, 2), "15");
+    EXPECT_FALSE(open->isVisible());
+}
+
+TEST_F(FileDialogs, OpenReportsWhatIsNotFoundAndStays)
+{
+    QDir(dir.path()).mkdir("folder.txt");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    for (const QString& name : {QString("*.txt"), QString("missing.txt"), QString("folder.txt")}) {
+        boxes.shown.clear();
+        typeName(open, name);
+        pressOk(open);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].kind, Shown::Error);
+        EXPECT_EQ(boxes.shown[0].text, "File " + name.toStdString() + " Not Found");
+        EXPECT_TRUE(open->isVisible());
+    }
+    EXPECT_EQ(windowLists().workSheet.count(), 0);
+}
+
+TEST_F(FileDialogs, ChoosingAFileFillsTheNameAndADoubleClickOpensIt)
+{
+    writeFile("a.txt", "x\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    auto* files = open->findChild<QListWidget*>("FileListBox1");
+    QApplication::processEvents();
+    const QPoint item = files->visualItemRect(files->item(0)).center();
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, item);
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, item);
+    EXPECT_EQ(open->findChild<QLineEdit*>("Edit1")->text(), "a.txt");
+    EXPECT_EQ(windowLists().workSheet.count(), 1);
+    ASSERT_NE(activeWorksheet(), nullptr);
+    EXPECT_EQ(activeWorksheet()->grid().cell(1, 1), "x");
+}
+
+TEST_F(FileDialogs, SaveAsAddsTheExtensionAndRecordsTheFile)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    sheet->grid().setCell(1, 1, "v");
+    SaveAsDialog* dialog = saveAs(sheet);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Save As");
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text(), "") << "no file yet";
+    typeName(dialog, "out");
+    pressOk(dialog);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1 out.txt");
+    EXPECT_EQ(readFile("out.txt").substr(0, 4), "v\t\t\t");
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(saveAs(sheet)->findChild<QLineEdit*>("Edit1")->text(), "out.txt");
+}
+
+TEST_F(FileDialogs, SaveAsAsksBeforeOverwriting)
+{
+    writeFile("old.txt", "keep");
+    WorksheetWindow* sheet = newWorksheet();
+    SaveAsDialog* dialog = saveAs(sheet);
+    typeName(dialog, "old.txt");
+    boxes.answer(false);
+    pressOk(dialog);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Shown::Warn);
+    EXPECT_EQ(boxes.shown[0].text, "File old.txt Exists, Overwrite?");
+    EXPECT_EQ(readFile("old.txt"), "keep");
+    EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1");
+    EXPECT_TRUE(dialog->isVisible());
+
+    boxes.answer(true);
+    pressOk(dialog);
+    EXPECT_EQ(readFile("old.txt").size(), 300u * 22u);
+    EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1 old.txt");
+}
+
+TEST_F(FileDialogs, SaveAsRefusesAnInvalidName)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    SaveAsDialog* dialog = saveAs(sheet);
+    dialog->findChild<QComboBox*>("FilterComboBox1")->setCurrentIndex(1);
+    typeName(dialog, "data");
+    pressOk(dialog);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text(), "data.*");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "File Name: data.* Is An Invalid File Name");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(FileDialogs, SaveWritesWhereTheNameWasChosenAndAFailureChangesNothing)
+{
+    writeFile("data.txt", "a\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    typeName(OpenWorksheetDialog::latest(), "data.txt");
+    pressOk(OpenWorksheetDialog::latest());
+    WorksheetWindow* sheet = activeWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->grid().setCell(1, 1, "b");
+    QDir(dir.path()).mkdir("elsewhere");
+    QDir::setCurrent(dir.filePath("elsewhere"));
+    frame.speedButton("SpeedButton3")->click();
+    EXPECT_EQ(readFile("data.txt").substr(0, 2), "b\t");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("elsewhere/data.txt")));
+
+    QDir(dir.path()).mkdir("gone");
+    EXPECT_THROW(sheet->saveTo(path("gone/missing/x.txt"), "x.txt"), FileError);
+    EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1 data.txt");
+    EXPECT_EQ(readFile("data.txt").substr(0, 2), "b\t");
+}
+
+TEST_F(FileDialogs, SaveWithoutAFileRunsSaveAs)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    frame.speedButton("SpeedButton3")->click();
+    ASSERT_NE(SaveAsDialog::latest(), nullptr);
+    EXPECT_TRUE(SaveAsDialog::latest()->isVisible());
+    EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1");
+}
