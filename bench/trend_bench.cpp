@@ -24,7 +24,7 @@ public:
     void appendLine(const std::string& line) override { lines.push_back(line); }
     void bringResultsToFront() override {}
     WorksheetRef newOutputWorksheet() override { return add(); }
-    ChartModel& openChart(GraphKind, const std::string&) override { return charts.emplace_back(); }
+    ChartModel& openChart(GraphKind) override { return charts.emplace_back(); }
     void bringChartToFront() override {}
 
     WorksheetRef add()

@@ -181,8 +181,9 @@ private:
 };
 
 void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<long double>& y, const TimeAxis& time,
-                  ChartModel& chart, OutputSheet& output, std::size_t column)
+                  const std::string& name, ChartModel& chart, OutputSheet& output, std::size_t column)
 {
+    chart.setTitleText(0, name);
     chart.setTitleText(2, textsOf(model).chartHeading);
     chart.dataOpen(2, static_cast<int>(y.size()));
     double maximum = -1e230, minimum = 1e230;
@@ -276,7 +277,7 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
             multiStepState().MultiStepVariable1 = *firstKey;
             multiStepState().MultiStepVariable2 = *secondKey;
         }
-        drawAndWrite(input.model, fit, y, time, run.bench.openChart(GraphKind::Regression, variable.name), output,
+        drawAndWrite(input.model, fit, y, time, variable.name, run.bench.openChart(GraphKind::Regression), output,
                      column);
     }
     run.closeDialog();

@@ -55,8 +55,8 @@ TEST(TrendRegression, LinearFitReportsOutputAndChart)
 
     ASSERT_EQ(run.bench.charts.size(), 1u);
     EXPECT_EQ(run.bench.charts[0].kind, GraphKind::Regression);
-    EXPECT_EQ(run.bench.charts[0].variableLabel, "y");
     const ChartModel& chart = run.chart();
+    EXPECT_EQ(chart.titleText(0), "y");
     EXPECT_EQ(chart.titleText(2), "Linear Trend Fit");
     EXPECT_EQ(chart.seriesCount(), 2);
     EXPECT_EQ(chart.pointCount(), 3);
@@ -88,7 +88,7 @@ TEST(TrendRegression, ModelsGiveTheirCoefficients)
     };
     for (const Case& c : cases) {
         TrendRun run({{"y", c.values}});
-        run.run(c.model, {"y.W1.B"});
+        run.start(c.model, {"y.W1.B"});
         const auto& lines = run.bench.lines;
         ASSERT_EQ(lines.size(), 6 + c.coefficients.size()) << c.title;
         EXPECT_EQ(lines[1], c.title);
@@ -149,7 +149,7 @@ TEST(TrendRegression, FirstFailedCheckIsTheOnlyMessageAndNothingIsMade)
     };
     for (const Case& c : cases) {
         TrendRun run({{"y", c.values}, {"z", {"1", "2", "3"}}});
-        run.run(c.model, {"z.W1.C", "y.W1.B"}, c.dt, c.t0);
+        run.start(c.model, {"z.W1.C", "y.W1.B"}, c.dt, c.t0);
         EXPECT_FALSE(run.closed) << c.message;
         EXPECT_EQ(run.messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(run.bench.outputSheets.size(), 0u) << c.message;
