@@ -7,6 +7,7 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
+#include "graphs/chart_model.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -45,4 +46,15 @@ TEST_F(ProgramBench, ReportsGoToTheResultsSheetWhichComesToTheFront)
     bench.bringResultsToFront();
     EXPECT_EQ(resultsSheet().lines().lines().back(), "line");
     EXPECT_EQ(frame.activeChild(), &resultsSheet());
+}
+
+TEST_F(ProgramBench, ChartsOpenWithTheirOpenerAndComeToTheFrontAgain)
+{
+    ChartModel& chart = openVariableChart(bench, GraphKind::Regression, "Price");
+    EXPECT_EQ(chart.titleText(ChartTitle::Left), "Price");
+    MdiChild* chartWindow = frame.activeChild();
+    EXPECT_NE(chartWindow, &resultsSheet());
+    bench.bringResultsToFront();
+    bench.bringChartToFront();
+    EXPECT_EQ(frame.activeChild(), chartWindow);
 }
