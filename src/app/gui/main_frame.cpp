@@ -14,12 +14,14 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "analyses/gui/analysis_commands.h"
 #include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_guard.h"
 #include "common/gui/command_hub.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_toolbars.h"
 #include "help/gui/help_commands.h"
 #include "results/gui/results_sheet.h"
 
@@ -129,6 +131,8 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     buildSpeedButtons();
     registerFrameCommands();
     registerHelpCommands(this);
+    registerAnalysisCommands(this);
+    buildGraphToolbars(*this);
     qApp->installEventFilter(this);
 
     results_ = new ResultsSheet;

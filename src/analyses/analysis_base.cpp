@@ -1,0 +1,62 @@
+#include "analyses/analysis_base.h"
+
+#include <climits>
+
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "results/report_sink.h"
+
+bool FieldChecks::require(bool valid, const std::string& message)
+{
+    if (passed_ && !valid) {
+        messageBoxes().error(message);
+        passed_ = false;
+    }
+    return passed_;
+}
+
+int checkedInt16(long long value)
+{
+    if (value < -32768 || value > 32767)
+        throw CommandError("Range check error");
+    return static_cast<int>(value);
+}
+
+int int16Value(std::string_view text) { return checkedInt16(toInteger(text)); }
+
+std::string stepField(std::string_view text, const SpinStep& spin, bool up)
+{
+    if (!spin.valid(text)) {
+        messageBoxes().error(spin.message(text));
+        return std::string(text);
+    }
+    const long double value = toReal(text);
+    if (up)
+        return formatGeneral(checkedResult(value + spin.step));
+    if (spin.mayStepDown && !spin.mayStepDown(value))
+        return std::string(text);
+    return formatGeneral(checkedResult(value - spin.step));
+}
+
+std::string labelLine(const PickedVariable& variable) { return "Data Label:" + std::string(1, TAB) + variable.name; }
+
+std::string bareLabelLine(const PickedVariable& variable) { return "Data Label" + std::string(1, TAB) + variable.name; }
+
+std::string locationLine(const PickedVariable& variable)
+{
+    return "Location:" + std::string(2, TAB) + "WorkSheet " + std::to_string(variable.sheet.number) + " Column:" +
+           variable.columnTitle;
+}
+
+void appendHeading(ReportSink& sink, std::string_view title)
+{
+    sink.appendLine(" ");
+    sink.appendLine(std::string(title));
+    sink.appendLine(" ");
+}
+
+void appendVariableLines(ReportSink& sink, const PickedVariable& variable)
+{
+    sink.appendLine(labelLine(variable));
+    sink.appendLine(locationLine(variable));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/variable_picker.h"
+#include "common/workbench.h"
+
+class ReportSink;
+
+// What an analysis's OK run works with besides its input struct: the program
+// it reads and writes, and the dialog's close, which each analysis calls at
+// its own point of the order.
+struct AnalysisRun {
+    Workbench& bench;
+    std::function<void()> closeDialog = [] {};
+};
+
+// Field validation in the dialog's order: every check after the first failure
+// is skipped, the first failure shows its message in the error box.
+//   FieldChecks checks;
+//   checks.require(isIntegerField(from), lagMessage("From Lag", from));
+//   checks.require(isIntegerField(to), lagMessage("To Lag", to));
+//   if (!checks.passed()) return;
+class FieldChecks {
+public:
+    // Returns whether every check so far passed.
+    bool require(bool valid, const std::string& message);
+    bool passed() const { return passed_; }
+
+private:
+    bool passed_ = true;
+};
+
+// The conversion of a field text that passed its integer test. A whole number written
+// with a decimal point or an exponent passes the integer test and fails
+// here with ConversionError; a value outside -32768..32767 is a range error.
+int int16Value(std::string_view text);
+// The 16-bit range test of a count or lag formed from field values.
+int checkedInt16(long long value);
+
+// A spin button's step of its edit field. An invalid text shows the message
+// and changes nothing; otherwise the field becomes General(value + step) (up)
+// or General(value - step) (down), the value taken by the real conversion.
+// mayStepDown, when given, must hold for the value before a down step.
+struct SpinStep {
+    std::function<bool(std::string_view text)> valid;
+    std::function<std::string(std::string_view text)> message;
+    long double step = 1.0L;
+    std::function<bool(long double value)> mayStepDown = nullptr;
+};
+// The field's text after the step.
+std::string stepField(std::string_view text, const SpinStep& spin, bool up);
+
+// Standard report lines, each one append.
+std::string labelLine(const PickedVariable& variable);      // "Data Label:" TAB name
+std::string bareLabelLine(const PickedVariable& variable);  // "Data Label" TAB name
+std::string locationLine(const PickedVariable& variable);   // "Location:" TAB TAB "WorkSheet " n " Column:" title
+// " ", the title, " ".
+void appendHeading(ReportSink& sink, std::string_view title);
+// The label line and the location line.
+void appendVariableLines(ReportSink& sink, const PickedVariable& variable);
+
+inline constexpr char TAB = '\t';
+inline constexpr char QUOTE = '"';

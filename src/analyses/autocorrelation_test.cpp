@@ -1,0 +1,153 @@
+#include "analyses/autocorrelation_test.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "analyses/correlation_pending.h"
+#include "analyses/stats/column_statistics.h"
+#include "analyses/lag_fields.h"
+#include "analyses/stats/lagged_sums.h"
+#include "analyses/variable_lines.h"
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/workbench.h"
+#include "graphs/chart_model.h"
+#include "results/report_sink.h"
+
+using namespace pending;
+
+namespace {
+
+struct Series {
+    SelectedVariable selected;
+    std::vector<long double> values;
+    double mean = 0.0;
+    double c0 = 0.0;
+};
+
+std::optional<Series> loadSeries(const SelectedVariable& s, const std::vector<std::string>& keys)
+{
+    Series series{s, columnValues(*s.worksheet.grid, s.column)};
+    series.mean = columnMean(series.values).mean;
+    series.c0 = autoCovariances(series.values, series.mean, 0, 0)[0];
+    if (series.c0 == 0.0) {
+        messageBoxes().error(keys[s.place] + " Has No Variance");
+        return std::nullopt;
+    }
+    return series;
+}
+
+// r(k) = c(k) / c(0) for k = 0 .. N, each passed through its General text as
+// the dialog's scratch grid holds it.
+std::vector<long double> autocorrelationTable(const Series& s)
+{
+    const int n = static_cast<int>(s.values.size());
+    const std::vector<double> c = autoCovariances(s.values, s.mean, 0, n);
+    std::vector<long double> r(c.size());
+    for (std::size_t k = 0; k < c.size(); ++k)
+        r[k] = plainValue(formatGeneral(static_cast<long double>(c[k]) / s.c0));
+    return r;
+}
+
+struct Bounds {
+    double max = -1e230;
+    double min = 1e230;
+    void take(float value)
+    {
+        if (value > max)
+            max = value;
+        if (value < min)
+            min = value;
+    }
+};
+
+void writePoint(ChartModel& chart, int series, int point, long double value, Bounds& bounds)
+{
+    chart.setThisSerie(series);
+    chart.setPointValue(point, value);
+    bounds.take(chart.pointValue(point));
+}
+
+}  // namespace
+
+double autoCorrelationVariance(std::span<const long double> r, int k)
+{
+    const int n = static_cast<int>(r.size()) - 1;
+    double v = 0.0;
+    for (int i = 1; i <= n - k; ++i) {
+        const long double e = (r[std::abs(k - i)] + r[k + i]) - r[i] * (2.0L * r[k]);
+        v = storeDouble(v + e * e * static_cast<long double>(n - i));
+    }
+    const long double p = storeReal48(static_cast<long double>(n) * (static_cast<long double>(n) + 2));
+    return storeDouble(checkedDivide(v, p));
+}
+
+bool runAutocorrelationTest(const AutocorrelationTestInput& input, Workbench& workbench,
+                            const std::function<void()>& closeDialog)
+{
+    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::NotNegative))
+        return false;
+    for (const SelectedVariable& s : selectedVariables(workbench, input.selected))
+        if (!checkcolumn(*s.worksheet.grid, s.worksheet.number, s.column))
+            return false;
+    const std::optional<SelectedVariable> first = findSeries(workbench, input.selected, 0);
+    if (!first)
+        return false;
+    const std::optional<SelectedVariable> second = findSeries(workbench, input.selected, 1);
+    if (!second)
+        return false;
+    const LagRange lags = convertLagRange(input.fromLag, input.toLag);
+    if (countDataPoints(*first->worksheet.grid, first->column) !=
+        countDataPoints(*second->worksheet.grid, second->column)) {
+        messageBoxes().error("Number Of Data Points Does Not Match");
+        return false;
+    }
+    const std::optional<Series> s1 = loadSeries(*first, input.selected);
+    if (!s1)
+        return false;
+    const std::optional<Series> s2 = loadSeries(*second, input.selected);
+    if (!s2)
+        return false;
+
+    ChartModel& chart = workbench.openChart(GraphKind::AutoCorrelationTest);
+    const int n = static_cast<int>(s1->values.size());
+    chart.dataOpen(3, lags.points());
+    const std::vector<long double> r1 = autocorrelationTable(*s1);
+    const std::vector<long double> r2 = autocorrelationTable(*s2);
+    for (int k = lags.lo; k <= std::min(lags.hi, n); ++k)
+        chart.setPointLabel(k - lags.lo, std::to_string(k));
+
+    ReportSink& report = workbench.results();
+    report.appendLine(" ");
+    report.appendLine("AutoCorrelation Test Calculations");
+    report.appendLine(" ");
+    appendVariableLines(report, *first->worksheet.grid, first->worksheet.number, first->column);
+    appendVariableLines(report, *second->worksheet.grid, second->worksheet.number, second->column);
+    report.appendLine(" ");
+
+    Bounds bounds;
+    for (int k = lags.lo; k <= std::min(lags.hi, n); ++k) {
+        const double v1 = autoCorrelationVariance(r1, k);
+        const double v2 = autoCorrelationVariance(r2, k);
+        const long double variance = static_cast<long double>(v1) + v2;
+        const long double band = checkedSqrt(variance);
+        const int point = k - lags.lo;
+        writePoint(chart, 1, point, r1[k] - r2[k], bounds);
+        writePoint(chart, 0, point, band * -2.0L, bounds);
+        writePoint(chart, 2, point, band * 2.0L, bounds);
+        report.appendLine("Lag:\t" + std::to_string(k) + "\tr1(k):\t" + formatFixed(r1[k]) + "\t\tV(r1(k))\t" +
+                          formatFixed(v1) + "\t\tr2(k):\t" + formatFixed(r2[k]) + "\t\tV(r2(k))\t" +
+                          formatFixed(v2) + "\t\tV(r1(k)-r2(k))\t" + formatFixed(variance));
+    }
+    chart.dataClose();
+    // With no lag inside the data nothing was drawn; the axis then stays automatic.
+    if (lags.lo <= n) {
+        chart.setAxisBound(1, bounds.max);
+        chart.setAxisBound(0, bounds.min);
+    }
+
+    closeDialog();
+    workbench.bringResultsToFront();
+    workbench.bringChartToFront();
+    return true;
+}

@@ -1,0 +1,114 @@
+#include "analyses/cross_correlation.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "analyses/correlation_pending.h"
+#include "analyses/stats/column_statistics.h"
+#include "analyses/lag_fields.h"
+#include "analyses/stats/lagged_sums.h"
+#include "analyses/variable_lines.h"
+#include "common/message_boxes.h"
+#include "common/numbers.h"
+#include "common/workbench.h"
+#include "graphs/chart_model.h"
+#include "results/report_sink.h"
+
+using namespace pending;
+
+namespace {
+
+struct Series {
+    std::vector<long double> values;
+    double mean = 0.0;
+    double deviation = 0.0;  // population standard deviation
+};
+
+Series loadSeries(const SelectedVariable& s)
+{
+    Series series{columnValues(*s.worksheet.grid, s.column)};
+    series.mean = columnMean(series.values).mean;
+    series.deviation = storeDouble(checkedSqrt(centralMoment(series.values, 2, series.mean)));
+    return series;
+}
+
+// S(k) for every lag of the range: the sum over t of (A(t) - m1)(B(t - k) - m2)
+// for the t with both t and t - k in the data, in rising t (for a negative
+// lag in rising t - k), so each sum is the one a lag-by-lag loop forms.
+std::vector<double> crossSums(const Series& a, const Series& b, const LagRange& lags)
+{
+    const std::vector<long double> da = deviations(a.values, a.mean);
+    const std::vector<long double> db = deviations(b.values, b.mean);
+    std::vector<double> sums(static_cast<std::size_t>(lags.points()), 0.0);
+    if (lags.hi >= 0) {
+        const int first = std::max(lags.lo, 0);
+        const std::vector<double> s = laggedProductSums(db, da, first, lags.hi);
+        std::copy(s.begin(), s.end(), sums.begin() + (first - lags.lo));
+    }
+    if (lags.lo < 0) {
+        const int last = std::min(lags.hi, -1);
+        const std::vector<double> s = laggedProductSums(da, db, -last, -lags.lo);
+        for (int k = lags.lo; k <= last; ++k)
+            sums[k - lags.lo] = s[-k - (-last)];
+    }
+    return sums;
+}
+
+}  // namespace
+
+bool runCrossCorrelation(const CrossCorrelationInput& input, Workbench& workbench)
+{
+    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Any))
+        return false;
+    double rmax = -10000.0;
+    int kmax = 0;
+    const std::optional<SelectedVariable> first = findSeries(workbench, input.selected, 0);
+    if (!first)
+        return false;
+    const std::optional<SelectedVariable> second = findSeries(workbench, input.selected, 1);
+    if (!second)
+        return false;
+    const int n = countDataPoints(*first->worksheet.grid, first->column);
+    if (n != countDataPoints(*second->worksheet.grid, second->column)) {
+        messageBoxes().error("Number Of Data Points Does Not Match");
+        return false;
+    }
+    if (!checkcolumn(*first->worksheet.grid, first->worksheet.number, first->column) ||
+        !checkcolumn(*second->worksheet.grid, second->worksheet.number, second->column))
+        return false;
+    const Series a = loadSeries(*first);
+    const Series b = loadSeries(*second);
+    const LagRange lags = convertLagRange(input.fromLag, input.toLag);
+
+    ReportSink& report = workbench.results();
+    report.appendLine(" ");
+    report.appendLine("CrossCorrelation Calculations");
+    report.appendLine(" ");
+    appendVariableLines(report, *first->worksheet.grid, first->worksheet.number, first->column);
+    appendVariableLines(report, *second->worksheet.grid, second->worksheet.number, second->column);
+    report.appendLine(" ");
+    report.appendLine("# Of Data Points\t" + std::to_string(n));
+    report.appendLine(" ");
+
+    ChartModel& chart = workbench.openChart(GraphKind::CrossCorrelation);
+    chart.dataOpen(1, lags.points());
+    chart.setThisSerie(0);
+    const std::vector<double> sums = crossSums(a, b, lags);
+    const long double scale =
+        checkedDivide(1.0L, static_cast<long double>(n) * static_cast<long double>(b.deviation) * a.deviation);
+    for (int k = lags.lo; k <= lags.hi; ++k) {
+        const double r = storeDouble(sums[k - lags.lo] * scale);
+        if (r > rmax) {
+            rmax = r;
+            kmax = k;
+        }
+        chart.setPointValue(k - lags.lo, r);
+        chart.setPointLabel(k - lags.lo, std::to_string(k));
+        report.appendLine("Lag:\t" + std::to_string(k) + "\tCC(k):\t" + formatFixed(r));
+    }
+    report.appendLine(" ");
+    report.appendLine("Max CrossCorrelation: " + formatFixed(rmax) + " at lag" + std::to_string(kmax));
+    report.appendLine(" ");
+    chart.dataClose();
+    return true;
+}

@@ -1,0 +1,49 @@
+#include "analyses/gui/analysis_commands.h"
+
+#include <QWidget>
+#include <string_view>
+
+#include "analyses/gui/moments_dialog.h"
+#include "analyses/gui/qt_workbench.h"
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/gui/command_hub.h"
+
+namespace {
+using DialogMaker = AnalysisDialog* (*)(Workbench& bench, QWidget* parent);
+
+template <typename Dialog>
+AnalysisDialog* make(Workbench& bench, QWidget* parent)
+{
+    return new Dialog(bench, parent);
+}
+
+struct AnalysisCommand {
+    const char* handler;
+    DialogMaker maker;
+};
+
+// One row per menu command that opens an analysis dialog.
+const AnalysisCommand kCommands[] = {
+    {"Moments1Click", &make<MomentsDialog>},
+};
+}  // namespace
+
+AnalysisDialog* openAnalysisDialog(const char* handler)
+{
+    for (const AnalysisCommand& command : kCommands)
+        if (std::string_view(command.handler) == handler) {
+            AnalysisDialog* dialog = command.maker(programWorkbench(), &mainFrame());
+            dialog->show();
+            dialog->activateWindow();
+            return dialog;
+        }
+    return nullptr;
+}
+
+void registerAnalysisCommands(QObject* context)
+{
+    for (const AnalysisCommand& command : kCommands)
+        commandHub().registerHandler(command.handler, [handler = command.handler] { openAnalysisDialog(handler); },
+                                     context);
+}

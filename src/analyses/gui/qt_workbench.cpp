@@ -1,0 +1,43 @@
+#include "analyses/gui/qt_workbench.h"
+
+#include <QMdiSubWindow>
+
+#include "app/gui/shell.h"
+#include "common/command_error.h"
+#include "results/gui/results_sheet.h"
+#include "worksheet/gui/worksheet_window.h"
+
+namespace {
+WorksheetRef refOf(WorksheetWindow* sheet) { return {static_cast<int>(sheet->tag()), &sheet->grid()}; }
+}  // namespace
+
+std::vector<WorksheetRef> QtWorkbench::worksheets()
+{
+    std::vector<WorksheetRef> refs;
+    for (WorksheetWindow* sheet : openWorksheets())
+        refs.push_back(refOf(sheet));
+    return refs;
+}
+
+ReportSink& QtWorkbench::results() { return resultsSheet(); }
+
+void QtWorkbench::bringResultsToFront() { resultsSheet().bringToFront(); }
+
+WorksheetRef QtWorkbench::newOutputWorksheet()
+{
+    WorksheetWindow* sheet = newWorksheet();
+    if (QMdiSubWindow* frame = sheet->subWindow())
+        frame->showMinimized();
+    return refOf(sheet);
+}
+
+// TEMPORARY until the graph window openers are built.
+ChartModel& QtWorkbench::openChart(GraphKind) { throw CommandError("Graph windows are not built yet"); }
+
+void QtWorkbench::bringChartToFront() {}
+
+QtWorkbench& programWorkbench()
+{
+    static QtWorkbench bench;
+    return bench;
+}

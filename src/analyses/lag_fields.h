@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The From Lag and To Lag fields of the correlation dialogs.
+
+// Label + " " QUOTE " " + text + " " QUOTE " Is Not A Valid Integer Value".
+std::string lagFieldMessage(std::string_view label, std::string_view text);
+
+// Which values a lag field takes: any whole number, or (the test dialogs)
+// only 0 and above.
+enum class LagSign { Any, NotNegative };
+
+// Tests From Lag, then To Lag; shows the first failure only. True when both pass.
+bool lagFieldsValid(std::string_view fromText, std::string_view toText, LagSign sign);
+
+// The lags of a run, lo not above hi.
+struct LagRange {
+    int lo = 0;
+    int hi = 0;
+    int points() const { return hi - lo + 1; }
+};
+
+// The integer conversions of two fields that passed the test, exchanged when
+// From Lag is the larger. A text that fails the conversion ("5.0") or a lag
+// outside -32768..32767 abandons the command (CommandError).
+LagRange convertLagRange(std::string_view fromText, std::string_view toText);
+
+// A spin button on a lag field: the text to write back, General(value + step),
+// or nothing when the field fails its test (the message is shown) or, for
+// NotNegative fields, when Down would go below 0.
+std::optional<std::string> steppedLagField(std::string_view label, std::string_view text, int step, LagSign sign);

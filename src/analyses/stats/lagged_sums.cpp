@@ -1,0 +1,86 @@
+#include "analyses/stats/lagged_sums.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "common/command_error.h"
+#include "common/numbers.h"
+
+namespace {
+
+// Lags are summed in blocks: the sums of a block are independent, so the
+// additions of neighbouring lags overlap instead of waiting on each other.
+constexpr int kBlock = 8;
+
+template <int Count>
+void sumBlockStretch(const long double* u, const long double* v, std::size_t length, double* sums)
+{
+    double s[Count];
+    for (int j = 0; j < Count; ++j)
+        s[j] = sums[j];
+    for (std::size_t i = 0; i < length; ++i) {
+        const long double ui = u[i];
+        for (int j = 0; j < Count; ++j)
+            s[j] = static_cast<double>(s[j] + ui * v[i + j]);
+    }
+    for (int j = 0; j < Count; ++j)
+        sums[j] = s[j];
+}
+
+void sumOneLagFrom(const long double* u, const long double* v, std::size_t from, std::size_t to, double& sum)
+{
+    double s = sum;
+    for (std::size_t i = from; i < to; ++i)
+        s = static_cast<double>(s + u[i] * v[i]);
+    sum = s;
+}
+
+}  // namespace
+
+std::vector<long double> deviations(std::span<const long double> values, double mean)
+{
+    std::vector<long double> result(values.size());
+    const long double m = mean;
+    std::transform(values.begin(), values.end(), result.begin(), [m](long double x) { return x - m; });
+    return result;
+}
+
+std::vector<double> laggedProductSums(std::span<const long double> u, std::span<const long double> v, int first,
+                                      int last)
+{
+    const std::size_t n = std::min(u.size(), v.size());
+    std::vector<double> sums(static_cast<std::size_t>(last - first + 1), 0.0);
+    for (int k0 = first; k0 <= last; k0 += kBlock) {
+        const int count = std::min(kBlock, last - k0 + 1);
+        double* block = sums.data() + (k0 - first);
+        const std::size_t lastLag = static_cast<std::size_t>(k0 + count - 1);
+        // Terms every lag of the block has, then each lag's own remainder.
+        const std::size_t shared = n > lastLag ? n - lastLag : 0;
+        if (count == kBlock)
+            sumBlockStretch<kBlock>(u.data(), v.data() + k0, shared, block);
+        else
+            for (int j = 0; j < count; ++j)
+                sumOneLagFrom(u.data(), v.data() + k0 + j, 0, shared, block[j]);
+        for (int j = 0; j < count; ++j) {
+            const std::size_t lag = static_cast<std::size_t>(k0 + j);
+            sumOneLagFrom(u.data(), v.data() + lag, shared, n > lag ? n - lag : 0, block[j]);
+        }
+    }
+    // An overflowed sum stays infinite (or turns NaN) to the end.
+    for (double s : sums)
+        if (!std::isfinite(s))
+            throw ArithmeticError("Floating point overflow");
+    return sums;
+}
+
+std::vector<double> autoCovariances(std::span<const long double> values, double mean, int first, int last)
+{
+    const std::vector<long double> d = deviations(values, mean);
+    std::vector<double> c = laggedProductSums(d, d, first, last);
+    const long long n = static_cast<long long>(values.size());
+    for (int k = first; k <= last; ++k)
+        if (k < n)
+            c[k - first] = storeDouble(c[k - first] / static_cast<long double>(n - k));
+    return c;
+}

@@ -1,0 +1,33 @@
+#include "analyses/stats/lagged_sums.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "analyses/stats/column_statistics.h"
+#include "common/command_error.h"
+
+TEST(LaggedSums, ManyLagsAtOnceEqualTheAutocovarianceLagByLag)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> draw(-1000.0, 1000.0);
+    for (int n : {1, 2, 9, 37}) {
+        std::vector<long double> values(n);
+        for (long double& v : values)
+            v = draw(random) / 3.0L;
+        const double mean = columnMean(values).mean;
+        // Ranges of a whole block and more, a partial block, one lag, lags past the data.
+        for (auto [first, last] : {std::pair{0, n + 2}, {3, 5}, {1, 1}, {n, n + 9}}) {
+            const std::vector<double> c = autoCovariances(values, mean, first, last);
+            ASSERT_EQ(c.size(), static_cast<std::size_t>(last - first + 1));
+            for (int k = first; k <= last; ++k)
+                EXPECT_EQ(c[k - first], autoCovariance(values, k)) << "n " << n << " lag " << k;
+        }
+    }
+}
+
+TEST(LaggedSums, AnOverflowingSumIsAnArithmeticError)
+{
+    const std::vector<long double> huge = {1e200L, -1e200L, 1e200L};
+    EXPECT_THROW(laggedProductSums(huge, huge, 0, 1), ArithmeticError);
+}
