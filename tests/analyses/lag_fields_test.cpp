@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/lag_fields.h"
+#include "common/command_error.h"
 #include "common/message_boxes.h"
 
 TEST(LagFields, SpinButtonsStepByOneAndTheTestFieldsStopAtZero)
