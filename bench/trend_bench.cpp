@@ -52,7 +52,8 @@ int main()
         sheet.grid->setCell(2, k + 1, formatGeneral(0.001L * k + std::sin(0.01L * k)));
 
     const auto start = std::chrono::steady_clock::now();
-    const bool finished = runTrendRegression({"1", "0", TrendModel::Linear, {"y.W1.B"}}, bench);
+    bool finished = false;
+    runTrendRegression({bench, [&] { finished = true; }}, {"1", "0", TrendModel::Linear, {"y.W1.B"}});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     if (!finished || bench.charts.size() != 1 || bench.charts[0].pointCount() != static_cast<int>(points)) {

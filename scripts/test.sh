@@ -1,5 +1,7 @@
 #!/bin/sh
-# Installs what is missing, builds and runs every test in parallel.
+# Installs what is missing, builds and runs every test in parallel; then the
+# core tests under the address and undefined-behaviour sanitizers, and each
+# fuzz target for 20 seconds.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -7,3 +9,17 @@ JOBS=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/test
 (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$JOBS")
+
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
+      -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF
+cmake --build build/sanitize
+(cd build/sanitize && ctest --output-on-failure -j"$JOBS")
+
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DQUORVEL_FUZZ=ON -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF
+cmake --build build/fuzz
+for target in build/fuzz/*_fuzz; do
+    corpus="build/fuzz/corpus/$(basename "$target")"
+    mkdir -p "$corpus"
+    "$target" -max_total_time=20 "$corpus"
+done

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-#include "analyses/pending_base.h"
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "common/workbench.h"
+#include "common/variable_picker.h"
 #include "results/report_sink.h"
+#include "worksheet/worksheet_grid.h"
 
 namespace {
 
@@ -17,27 +17,37 @@ struct Discrepancy {
 
 long double square(long double x) { return x * x; }
 
+bool checked(const PickedVariable& series)
+{
+    return checkcolumn(*series.sheet.grid, series.sheet.number, series.column);
+}
+
+std::string keyOf(const PickedVariable& series)
+{
+    return VariableKey(*series.sheet.grid, series.sheet.number, series.column);
+}
+
+std::string resultLine(const char* label, double value) { return label + std::string(2, TAB) + formatFixed(value); }
+
 }  // namespace
 
-bool runDiscrepancyCoefficient(const std::vector<std::string>& selected, Workbench& workbench)
+void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::string>& selected)
 {
-    const auto model = findSeries(workbench, selected, 0);
+    const auto model = lookUpSeries(run.bench, selected, 0);
     if (!model)
-        return false;
-    const auto real = findSeries(workbench, selected, 1);
+        return;
+    const auto real = lookUpSeries(run.bench, selected, 1);
     if (!real)
-        return false;
-    const GridStore& a = *model->worksheet.grid;
-    const GridStore& b = *real->worksheet.grid;
-    if (countDataPoints(a, model->column) != countDataPoints(b, real->column)) {
+        return;
+    if (countDataPoints(*model->sheet.grid, model->column) != countDataPoints(*real->sheet.grid, real->column)) {
         messageBoxes().error("Number Of Data Points Does Not Match");
-        return false;
+        return;
     }
-    if (!checkColumn(*model) || !checkColumn(*real))
-        return false;
+    if (!checked(*model) || !checked(*real))
+        return;
 
-    const std::vector<long double> x = columnValues(a, model->column);
-    const std::vector<long double> y = columnValues(b, real->column);
+    const std::vector<long double> x = columnValues(*model->sheet.grid, model->column);
+    const std::vector<long double> y = columnValues(*real->sheet.grid, real->column);
     const std::size_t n = x.size();
     const double m1 = columnMean(x).mean;
     const double m2 = columnMean(y).mean;
@@ -50,16 +60,15 @@ bool runDiscrepancyCoefficient(const std::vector<std::string>& selected, Workben
         sumDifferences = storeDouble(sumDifferences + square(x[t] - y[t]));
     }
 
-    // A constant series has no correlation and identical series no error to
-    // split: report the reason instead of dividing by zero.
+    // A constant series has no correlation, and identical series leave no
+    // error to split: say why instead of dividing by zero.
     if (s1 == 0 || s2 == 0) {
-        const SelectedColumn& constant = s1 == 0 ? *model : *real;
-        messageBoxes().error(keyOf(constant) + " Has No Variance");
-        return false;
+        messageBoxes().error(keyOf(s1 == 0 ? *model : *real) + " Has No Variance");
+        return;
     }
     if (sumDifferences == 0) {
         messageBoxes().error("The Two Series Are Identical");
-        return false;
+        return;
     }
 
     const long double count = static_cast<long double>(n);
@@ -72,13 +81,19 @@ bool runDiscrepancyCoefficient(const std::vector<std::string>& selected, Workben
         storeDouble((1.0L - r) * 2.0L * s1 * s2 / meanSquaredError),
     };
 
-    ReportSink& report = workbench.results();
-    for (const std::string& line :
-         {std::string(" "), std::string("Discrepancy Coefficient Calculations"), std::string(" "), labelLine(*model),
-          locationLine(*model), labelLine(*real), locationLine(*real), std::string(" "),
-          "# Of Data Points\t" + std::to_string(n), std::string(" "), "U:\t\t" + formatFixed(result.u),
-          std::string(""), "U1\t\t" + formatFixed(result.u1), "U2\t\t" + formatFixed(result.u2),
-          "U3\t\t" + formatFixed(result.u3), std::string("")})
-        report.appendLine(line);
-    return true;
+    ReportSink& report = run.bench.results();
+    appendHeading(report, "Discrepancy Coefficient Calculations");
+    appendVariableLines(report, *model);
+    appendVariableLines(report, *real);
+    report.appendLine(" ");
+    report.appendLine("# Of Data Points" + std::string(1, TAB) + std::to_string(n));
+    report.appendLine(" ");
+    report.appendLine(resultLine("U:", result.u));
+    report.appendLine("");
+    report.appendLine(resultLine("U1", result.u1));
+    report.appendLine(resultLine("U2", result.u2));
+    report.appendLine(resultLine("U3", result.u3));
+    report.appendLine("");
+    run.closeDialog();
+    run.bench.bringResultsToFront();
 }

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
-class Workbench;
+#include "analyses/analysis_base.h"
 
 // The discrepancy dialog's OK over its Selected list (entry 0 the model
-// series, entry 1 the real series). Returns true when the report was written
-// (the dialog then closes and the Results Sheet comes to the front); false
-// when a message or a failed column check stopped it with nothing appended.
-bool runDiscrepancyCoefficient(const std::vector<std::string>& selected, Workbench& workbench);
+// series, entry 1 the real series): the report block, then the dialog closes
+// and the Results Sheet comes to the front. A message or a failed column
+// check stops it with nothing appended; so do a constant series and two
+// identical series, for which the coefficients are undefined.
+void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::string>& selected);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "analyses/multistep_state.h"
-#include "analyses/pending_base.h"
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
+#include "common/variable_picker.h"
 #include "common/numbers.h"
 #include "common/workbench.h"
 #include "graphs/chart_model.h"
@@ -128,19 +129,23 @@ long double detrended(TrendModel model, const Coefficients& fit, long double y, 
     return y - fit.b * t;
 }
 
-void reportFit(ReportSink& report, TrendModel model, const SelectedColumn& variable, const Coefficients& fit)
+std::string coefficientLine(const char* name, long double value)
 {
-    const GridStore& grid = *variable.worksheet.grid;
+    return name + std::string(2, TAB) + formatFixed(value);
+}
+
+void reportFit(ReportSink& report, TrendModel model, const PickedVariable& variable, const Coefficients& fit)
+{
     report.appendLine("");
     report.appendLine(textsOf(model).reportTitle);
-    report.appendLine(std::string("Model\t") + textsOf(model).formula);
+    report.appendLine("Model" + std::string(1, TAB) + textsOf(model).formula);
     report.appendLine("");
-    report.appendLine("Data Label\t" + std::string(grid.cell(variable.column, 1)));
+    report.appendLine(bareLabelLine(variable));
     report.appendLine(locationLine(variable));
-    report.appendLine("a\t\t" + formatFixed(fit.a));
-    report.appendLine("b\t\t" + formatFixed(fit.b));
+    report.appendLine(coefficientLine("a", fit.a));
+    report.appendLine(coefficientLine("b", fit.b));
     if (model == TrendModel::Quadratic)
-        report.appendLine("c\t\t" + formatFixed(fit.c));
+        report.appendLine(coefficientLine("c", fit.c));
     report.appendLine(" ");
 }
 
@@ -223,11 +228,11 @@ bool fieldsValid(const TrendRegressionInput& input)
     return true;
 }
 
-bool variableFits(const SelectedColumn& variable, TrendModel model)
+bool variableFits(const PickedVariable& variable, TrendModel model)
 {
-    if (!checkColumn(variable))
+    const GridStore& grid = *variable.sheet.grid;
+    if (!checkcolumn(grid, variable.sheet.number, variable.column))
         return false;
-    const GridStore& grid = *variable.worksheet.grid;
     if (static_cast<std::size_t>(countDataPoints(grid, variable.column)) < textsOf(model).minimumPoints) {
         messageBoxes().error("Insufficient Number Of Data Points");
         return false;
@@ -235,7 +240,7 @@ bool variableFits(const SelectedColumn& variable, TrendModel model)
     if (model == TrendModel::Exponential) {
         for (long double value : columnValues(grid, variable.column))
             if (value <= 0) {
-                messageBoxes().error(keyOf(variable) + " Has Values Not Above Zero");
+                messageBoxes().error(VariableKey(grid, variable.sheet.number, variable.column) + " Has Values Not Above Zero");
                 return false;
             }
     }
@@ -244,59 +249,48 @@ bool variableFits(const SelectedColumn& variable, TrendModel model)
 
 }  // namespace
 
-bool runTrendRegression(const TrendRegressionInput& input, Workbench& workbench)
+void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& input)
 {
     if (!fieldsValid(input))
-        return false;
-    for (const auto& variable : selectedColumns(workbench, input.selected))
+        return;
+    const std::vector<PickedVariable> picked = selectedVariableWalk(run.bench, input.selected);
+    for (const PickedVariable& variable : picked)
         if (!variableFits(variable, input.model))
-            return false;
+            return;
     if (input.selected.empty())
-        return false;
+        return;
 
-    OutputSheet output(workbench.newOutputWorksheet());
+    OutputSheet output(run.bench.newOutputWorksheet());
     const TimeAxis time{storeReal48(toReal(input.dtText)), storeReal48(toReal(input.initialTimeText))};
-    std::string firstKey, secondKey;
-    for (const auto& variable : selectedColumns(workbench, input.selected)) {
-        const std::vector<long double> y = columnValues(*variable.worksheet.grid, variable.column);
+    std::optional<std::string> firstKey, secondKey;
+    for (const PickedVariable& variable : picked) {
+        const std::vector<long double> y = columnValues(*variable.sheet.grid, variable.column);
         const Coefficients fit = fitModel(input.model, y, time);
-        reportFit(workbench.results(), input.model, variable, fit);
+        reportFit(run.bench.results(), input.model, variable, fit);
 
-        const std::string name(variable.worksheet.grid->cell(variable.column, 1));
-        const std::size_t column = output.addColumn(name + textsOf(input.model).columnSuffix);
+        const std::size_t column = output.addColumn(variable.name + textsOf(input.model).columnSuffix);
         if (variable.selectedIndex == 0)
             firstKey = output.keyOf(column);
         if (variable.selectedIndex == 1)
             secondKey = output.keyOf(column);
-        if (!firstKey.empty() && !secondKey.empty()) {
-            multiStepState().MultiStepVariable1 = firstKey;
-            multiStepState().MultiStepVariable2 = secondKey;
+        if (firstKey && secondKey) {
+            multiStepState().MultiStepVariable1 = *firstKey;
+            multiStepState().MultiStepVariable2 = *secondKey;
         }
-        drawAndWrite(input.model, fit, y, time, name, workbench.openChart(GraphKind::Regression), output, column);
+        drawAndWrite(input.model, fit, y, time, variable.name, run.bench.openChart(GraphKind::Regression), output,
+                     column);
     }
-    return true;
+    run.closeDialog();
 }
 
-std::optional<std::string> stepDt(const std::string& text, bool up)
+SpinStep dtSpin()
 {
-    if (!isRealField(text) || plainValue(text) <= 0) {
-        messageBoxes().error(dtError);
-        return std::nullopt;
-    }
-    const long double x = toReal(text);
-    if (up)
-        return formatGeneral(x + 0.05L);
-    if (x > 0.05L)
-        return formatGeneral(x - 0.05L);
-    return std::nullopt;
+    return {[](std::string_view text) { return isRealField(text) && plainValue(text) > 0; },
+            [](std::string_view) { return dtError; }, 0.05L, [](long double value) { return value > 0.05L; }};
 }
 
-std::optional<std::string> stepInitialTime(const std::string& text, bool up)
+SpinStep initialTimeSpin()
 {
-    if (!isRealField(text)) {
-        messageBoxes().error(initialTimeError);
-        return std::nullopt;
-    }
-    const long double x = toReal(text);
-    return formatGeneral(up ? x + 0.5L : x - 0.5L);
+    return {[](std::string_view text) { return isRealField(text); }, [](std::string_view) { return initialTimeError; },
+            0.5L};
 }

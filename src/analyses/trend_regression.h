@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-class Workbench;
+#include "analyses/analysis_base.h"
 
 // The order of the dialog's Model radio items.
 enum class TrendModel { Linear = 0, Quadratic = 1, Exponential = 2 };
@@ -17,14 +16,15 @@ struct TrendRegressionInput {
     std::vector<std::string> selected;  // the Selected list, in its order
 };
 
-// The regression's OK. Returns true once the fields and the checks have
-// passed and the fits ran (the dialog then closes); false when a message or a
-// failed column check stopped it before the output worksheet was made. An
-// arithmetic or conversion error inside a fit leaves as a CommandError, with
-// what was already written kept.
-bool runTrendRegression(const TrendRegressionInput& input, Workbench& workbench);
+// The regression's OK: fields, then the checks of every selected variable,
+// then one output worksheet and, per variable in worksheet and column order,
+// its report block, output column and Regression Graph; then the dialog
+// closes. A message or a failed column check stops it before the output
+// worksheet is made. An arithmetic or conversion error inside a fit leaves
+// as a CommandError, with what was already written kept.
+void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& input);
 
-// The spin buttons: the edit's new text, or nothing when the edit stays (an
-// error box has then been shown where the text is no valid value).
-std::optional<std::string> stepDt(const std::string& text, bool up);
-std::optional<std::string> stepInitialTime(const std::string& text, bool up);
+// The spin buttons of dt (steps of 0.05, never below 0.05) and of the
+// initial time (steps of 0.5, unbounded).
+SpinStep dtSpin();
+SpinStep initialTimeSpin();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class ChartModel;
@@ -44,3 +45,7 @@ public:
     // Brings the chart window last opened by this run to the front.
     virtual void bringChartToFront() = 0;
 };
+
+// A regression or amplitude chart: opened, then titled with the variable's
+// label on its left, as their openers do.
+ChartModel& openVariableChart(Workbench& bench, GraphKind kind, const std::string& variableLabel);

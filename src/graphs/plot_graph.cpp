@@ -3,15 +3,14 @@
 #include <cstddef>
 #include <utility>
 
+#include "analyses/analysis_base.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
+#include "common/variable_picker.h"
 #include "graphs/chart_model.h"
 #include "worksheet/grid_store.h"
-#include "worksheet/worksheet_grid.h"
 
 namespace {
-
-const std::string kQuote = "\"";
 
 bool isRowField(const std::string& text)
 {
@@ -20,7 +19,7 @@ bool isRowField(const std::string& text)
 
 std::string rowMessage(const char* field, const std::string& text)
 {
-    return std::string(field) + " " + kQuote + " " + text + " " + kQuote + " Is Not A Valid Integer Value";
+    return std::string(field) + " " + QUOTE + " " + text + " " + QUOTE + " Is Not A Valid Integer Value";
 }
 
 std::optional<std::string> stepRow(const char* field, const std::string& text, bool up)
@@ -37,87 +36,31 @@ std::optional<std::string> stepRow(const char* field, const std::string& text, b
     return std::nullopt;
 }
 
-// A row as the dialog's 16-bit integer holds it.
-int rowNumber(const std::string& text)
-{
-    const long value = toInteger(text);
-    if (value > 32767)
-        throw ConversionError("'" + text + "' is not a valid integer value");
-    return static_cast<int>(value);
-}
-
-struct PlottedColumn {
-    const GridStore* grid;
-    int worksheetNumber;
-    std::size_t column;
-    int serie;
-};
-
-bool sameKey(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size())
-        return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
-int selectedIndex(const std::vector<std::string>& selected, const std::string& key)
-{
-    for (std::size_t i = 0; i < selected.size(); ++i)
-        if (sameKey(selected[i], key))
-            return static_cast<int>(i);
-    return -1;
-}
-
-// The selected variables in worksheet and column order, each with its series.
-std::vector<PlottedColumn> selectedColumns(const PlotGraphInput& input)
-{
-    std::vector<PlottedColumn> columns;
-    for (const WorksheetRef& sheet : input.worksheets) {
-        for (std::size_t c = 1; c <= sheet.grid->columnCount(); ++c) {
-            const int serie = selectedIndex(input.selected, VariableKey(*sheet.grid, sheet.number, c));
-            if (serie >= 0)
-                columns.push_back({sheet.grid, sheet.number, c, serie});
-        }
-    }
-    return columns;
-}
-
-// The first failing field is reported; the later ones are still tested.
 bool fieldsValid(const PlotGraphFields& fields)
 {
-    const std::pair<bool, std::string> tests[] = {
-        {isRowField(fields.fromRow), rowMessage("From Row", fields.fromRow)},
-        {isRowField(fields.toRow), rowMessage("To Row", fields.toRow)},
-        {isRealField(fields.dt) && plainValue(fields.dt) > 0, "dt Is Not A Valid Real Value"},
-        {isRealField(fields.initialTime), "Initial Time Is Not A Valid Real Value"},
-    };
-    for (const auto& [passed, message] : tests) {
-        if (!passed) {
-            messageBoxes().error(message);
-            return false;
-        }
-    }
-    return true;
+    FieldChecks checks;
+    checks.require(isRowField(fields.fromRow), rowMessage("From Row", fields.fromRow));
+    checks.require(isRowField(fields.toRow), rowMessage("To Row", fields.toRow));
+    checks.require(isRealField(fields.dt) && plainValue(fields.dt) > 0, "dt Is Not A Valid Real Value");
+    checks.require(isRealField(fields.initialTime), "Initial Time Is Not A Valid Real Value");
+    return checks.passed();
 }
 
 // Data point r lies in grid row r + 1. An empty cell takes the value used
 // for the point before it, the first plotted one that of the cell above.
-std::vector<long double> columnValues(const PlottedColumn& column, int from, int to)
+std::vector<long double> columnValues(const PickedVariable& variable, int from, int to)
 {
+    const GridStore& grid = *variable.sheet.grid;
     std::vector<long double> values;
     values.reserve(static_cast<std::size_t>(to - from + 1));
     for (int r = from; r <= to; ++r) {
-        const std::string text(column.grid->cell(column.column, static_cast<std::size_t>(r) + 1));
+        const std::string_view text = grid.cell(variable.column, static_cast<std::size_t>(r) + 1);
         if (!text.empty())
             values.push_back(toReal(text));
         else if (r > from)
             values.push_back(values.back());
         else
-            values.push_back(toReal(std::string(column.grid->cell(column.column, static_cast<std::size_t>(r)))));
+            values.push_back(toReal(grid.cell(variable.column, static_cast<std::size_t>(r))));
     }
     return values;
 }
@@ -157,16 +100,15 @@ std::optional<std::string> stepPlotInitialTime(const std::string& text, bool up)
     return formatGeneral(plainValue(text) + (up ? 0.5L : -0.5L));
 }
 
-std::optional<PlotGraphPlan> planPlotGraph(const PlotGraphInput& input)
+std::optional<PlotGraphPlan> planPlotGraph(const PlotGraphInput& input, Workbench& bench)
 {
     if (!fieldsValid(input.fields))
         return std::nullopt;
-    const std::vector<PlottedColumn> columns = selectedColumns(input);
-    for (const PlottedColumn& column : columns)
-        if (!checkcolumn(*column.grid, column.worksheetNumber, column.column))
-            return std::nullopt;
-    int from = rowNumber(input.fields.fromRow);
-    int to = rowNumber(input.fields.toRow);
+    const std::vector<PickedVariable> picked = selectedVariableWalk(bench, input.selected);
+    if (!checkPickedColumns(picked))
+        return std::nullopt;
+    int from = int16Value(input.fields.fromRow);
+    int to = int16Value(input.fields.toRow);
     if (from > to)
         std::swap(from, to);
     if (input.selected.empty())
@@ -179,9 +121,9 @@ std::optional<PlotGraphPlan> planPlotGraph(const PlotGraphInput& input)
     for (int i = 0; i <= to - from; ++i)
         plan.labels.push_back(formatFixed(plan.initialTime + plan.dt * static_cast<long double>(i), 3, 2));
     double maximum = -1e230;
-    for (const PlottedColumn& column : columns) {
-        PlotGraphPlan::Series series{column.serie, {}};
-        for (const long double v : columnValues(column, from, to)) {
+    for (const PickedVariable& variable : picked) {
+        PlotGraphPlan::Series series{static_cast<int>(variable.selectedIndex), {}};
+        for (const long double v : columnValues(variable, from, to)) {
             series.values.push_back(storeSingle(v));
             if (v > maximum)
                 maximum = storeDouble(v);

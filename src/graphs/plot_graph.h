@@ -19,7 +19,6 @@ struct PlotGraphFields {
 struct PlotGraphInput {
     PlotGraphFields fields;
     std::vector<std::string> selected;  // the Selected list, in its order
-    std::vector<WorksheetRef> worksheets;
 };
 
 // Everything the chart will be filled with, converted before any window is made.
@@ -46,7 +45,7 @@ std::optional<std::string> stepPlotInitialTime(const std::string& text, bool up)
 // OK up to the chart: validates the fields (first failure reported), checks
 // the selected columns, and converts every cell the chart will show. Nothing
 // to plot, or a reported failure, gives nullopt; a conversion failure throws.
-std::optional<PlotGraphPlan> planPlotGraph(const PlotGraphInput& input);
+std::optional<PlotGraphPlan> planPlotGraph(const PlotGraphInput& input, Workbench& bench);
 
 // Fills a new Plot Graph chart: the transfer, labels, values, then only the
 // value axis maximum.

@@ -60,3 +60,12 @@ TEST(ReportLines, StandardLabelAndLocation)
     EXPECT_EQ(bench.lines, (std::vector<std::string>{" ", "Title", " ", "Data Label:\ty", "Location:\t\tWorkSheet 1 Column:B"}));
     EXPECT_EQ(bareLabelLine(v), "Data Label\ty");
 }
+
+TEST(OpenVariableChart, StartsWithTheOpenersSettingsAndTheLabel)
+{
+    FakeWorkbench bench;
+    ChartModel& chart = openVariableChart(bench, GraphKind::Amplitude, "Price");
+    EXPECT_EQ(chart.titleText(ChartTitle::Left), "Price");
+    ASSERT_EQ(bench.charts.size(), 1u);
+    EXPECT_EQ(bench.charts[0].kind, GraphKind::Amplitude);
+}

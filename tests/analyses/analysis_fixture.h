@@ -1,78 +1,49 @@
 #pragma once
 
-#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "common/workbench.h"
-#include "graphs/chart_model.h"
-#include "results/report_sink.h"
-#include "worksheet/grid_store.h"
+#include "../common/fake_workbench.h"
+#include "analyses/analysis_base.h"
+#include "common/message_boxes.h"
 #include "worksheet/worksheet_file.h"
-#include "worksheet/worksheet_grid.h"
 
-// Worksheets, Results Sheet lines and charts of one test.
-class TestBench : public Workbench {
-public:
-    struct Lines : ReportSink {
-        void appendLine(const std::string& line) override { lines.push_back(line); }
-        std::vector<std::string> lines;
-    };
+// One analysis run on a FakeWorkbench, recording its message boxes and
+// whether it closed its dialog.
+struct AnalysisFixture {
+    FakeWorkbench bench;
+    ScopedRecordingBoxes boxes;
+    bool closed = false;
 
-    // A new worksheet with its titles, like the New WorkSheet operation.
-    WorksheetRef& addWorksheet()
-    {
-        grids_.emplace_back();
-        titleNewGrid(grids_.back());
-        sheets_.push_back({++count_, &grids_.back()});
-        return sheets_.back();
-    }
+    AnalysisRun run() { return {bench, [this] { closed = true; }}; }
 
-    // Column c named name holding the texts.
-    static void fill(WorksheetRef& sheet, std::size_t column, const std::string& name,
+    static void fill(GridStore& grid, std::size_t column, const std::string& name,
                      const std::vector<std::string>& values)
     {
-        sheet.grid->setCell(column, 1, name);
+        grid.setCell(column, 1, name);
         for (std::size_t i = 0; i < values.size(); ++i)
-            sheet.grid->setCell(column, i + 2, values[i]);
+            grid.setCell(column, i + 2, values[i]);
     }
 
-    // A tab-delimited file read into a new worksheet: line 1 the names.
-    WorksheetRef& openFile(const std::string& path)
+    // A tab-delimited file of tests/data read into a new worksheet.
+    GridStore& open(const std::string& file)
     {
-        WorksheetRef& sheet = addWorksheet();
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in(std::string(QUORVEL_TEST_DATA) + "/" + file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        readWorksheetText(text.str(), *sheet.grid);
-        return sheet;
+        GridStore& grid = bench.addWorksheet();
+        readWorksheetText(text.str(), grid);
+        return grid;
     }
 
-    std::vector<WorksheetRef> worksheets() override { return {sheets_.begin(), sheets_.end()}; }
-    ReportSink& results() override { return report; }
-    void bringResultsToFront() override { ++resultsBroughtToFront; }
-    WorksheetRef newOutputWorksheet() override
+    std::vector<std::string> messages() const
     {
-        ++outputSheets;
-        return addWorksheet();
+        std::vector<std::string> texts;
+        for (const auto& shown : boxes.shown)
+            texts.push_back(shown.text);
+        return texts;
     }
-    ChartModel& openChart(GraphKind kind) override
-    {
-        chartKinds.push_back(kind);
-        return charts.emplace_back();
-    }
-    void bringChartToFront() override {}
-
-    Lines report;
-    std::deque<ChartModel> charts;
-    std::vector<GraphKind> chartKinds;
-    int outputSheets = 0;
-    int resultsBroughtToFront = 0;
-
-private:
-    std::deque<GridStore> grids_;
-    std::deque<WorksheetRef> sheets_;
-    int count_ = 0;
+    GridStore& output() { return bench.sheet(bench.outputSheets.back()); }
 };

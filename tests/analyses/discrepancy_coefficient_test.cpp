@@ -7,31 +7,28 @@
 
 namespace {
 
-struct TwoSeries {
-    TestBench bench;
-    ScopedRecordingBoxes boxes;
-
+struct TwoSeries : AnalysisFixture {
     TwoSeries(const std::vector<std::string>& model, const std::vector<std::string>& real)
     {
-        WorksheetRef& sheet = bench.addWorksheet();
-        TestBench::fill(sheet, 2, "m", model);
-        TestBench::fill(sheet, 3, "r", real);
+        GridStore& sheet = bench.addWorksheet();
+        fill(sheet, 2, "m", model);
+        fill(sheet, 3, "r", real);
     }
-    bool run(std::vector<std::string> selected = {"m.W1.B", "r.W1.C"})
+    bool start(std::vector<std::string> selected = {"m.W1.B", "r.W1.C"})
     {
-        return runDiscrepancyCoefficient(selected, bench);
+        runDiscrepancyCoefficient(run(), selected);
+        return closed;
     }
     std::vector<std::string> results(std::size_t from) const
     {
-        const auto& lines = bench.report.lines;
-        return {lines.begin() + static_cast<long>(from), lines.end()};
+        return {bench.lines.begin() + static_cast<long>(from), bench.lines.end()};
     }
 };
 
 TEST(DiscrepancyCoefficient, ReportsTheWholeBlock)
 {
     TwoSeries run({"1", "2", "3", "4"}, {"2", "1", "4", "3"});
-    ASSERT_TRUE(run.run());
+    ASSERT_TRUE(run.start());
     const std::vector<std::string> expected = {" ",
                                                "Discrepancy Coefficient Calculations",
                                                " ",
@@ -48,14 +45,15 @@ TEST(DiscrepancyCoefficient, ReportsTheWholeBlock)
                                                "U2\t\t0.0000000",
                                                "U3\t\t1.0000000",
                                                ""};
-    EXPECT_EQ(run.bench.report.lines, expected);
+    EXPECT_EQ(run.bench.lines, expected);
     EXPECT_TRUE(run.boxes.shown.empty());
+    EXPECT_EQ(run.bench.resultsFrontAtLine, std::vector<std::size_t>{expected.size()});
 }
 
 TEST(DiscrepancyCoefficient, ScaledSeries)
 {
     TwoSeries run({"1", "2", "3"}, {"2", "4", "6"});
-    ASSERT_TRUE(run.run());
+    ASSERT_TRUE(run.start());
     EXPECT_EQ(run.results(10), (std::vector<std::string>{"U:\t\t0.3333333", "", "U1\t\t0.8571429",
                                                          "U2\t\t0.1428571", "U3\t\t0.0000000", ""}));
 }
@@ -63,9 +61,9 @@ TEST(DiscrepancyCoefficient, ScaledSeries)
 TEST(DiscrepancyCoefficient, SeriesOneIsTheFirstSelectedEntry)
 {
     TwoSeries run({"1", "2", "3"}, {"2", "4", "6"});
-    ASSERT_TRUE(run.run({"r.W1.C", "m.W1.B"}));
-    EXPECT_EQ(run.bench.report.lines[3], "Data Label:\tr");
-    EXPECT_EQ(run.bench.report.lines[5], "Data Label:\tm");
+    ASSERT_TRUE(run.start({"r.W1.C", "m.W1.B"}));
+    EXPECT_EQ(run.bench.lines[3], "Data Label:\tr");
+    EXPECT_EQ(run.bench.lines[5], "Data Label:\tm");
 }
 
 TEST(DiscrepancyCoefficient, UndefinedOrMismatchedSeriesGetOneMessageAndNoLines)
@@ -84,28 +82,29 @@ TEST(DiscrepancyCoefficient, UndefinedOrMismatchedSeriesGetOneMessageAndNoLines)
     };
     for (const Case& c : cases) {
         TwoSeries run(c.model, c.real);
-        EXPECT_FALSE(run.run()) << c.message;
+        EXPECT_FALSE(run.start()) << c.message;
         ASSERT_EQ(run.boxes.shown.size(), 1u) << c.message;
         EXPECT_EQ(run.boxes.shown[0].text, c.message);
-        EXPECT_TRUE(run.bench.report.lines.empty()) << c.message;
+        EXPECT_TRUE(run.bench.lines.empty()) << c.message;
     }
 }
 
 TEST(DiscrepancyCoefficient, KeyOfNoOpenColumnStopsTheCommand)
 {
     TwoSeries run({"1", "2"}, {"2", "1"});
-    EXPECT_FALSE(run.run({"m.W1.B", "gone.W3.A"}));
+    EXPECT_FALSE(run.start({"m.W1.B", "gone.W3.A"}));
     ASSERT_EQ(run.boxes.shown.size(), 1u);
     EXPECT_EQ(run.boxes.shown[0].text, "gone.W3.A Is Not A Variable Of An Open WorkSheet");
-    EXPECT_TRUE(run.bench.report.lines.empty());
+    EXPECT_TRUE(run.bench.lines.empty());
 }
 
 TEST(DiscrepancyCoefficient, HudsonBayLynxAgainstHares)
 {
-    TestBench bench;
-    bench.openFile(QUORVEL_TEST_DATA "/real_hudson_bay_lynx_hare_1900_1920.txt");
-    ASSERT_TRUE(runDiscrepancyCoefficient({"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"}, bench));
-    const auto& lines = bench.report.lines;
+    AnalysisFixture run;
+    run.open("real_hudson_bay_lynx_hare_1900_1920.txt");
+    runDiscrepancyCoefficient(run.run(), {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+    ASSERT_TRUE(run.closed);
+    const auto& lines = run.bench.lines;
     EXPECT_EQ(lines[8], "# Of Data Points\t21");
     EXPECT_EQ(lines[10], "U:\t\t0.6873321");
     EXPECT_EQ(lines[12], "U1\t\t0.2289315");
@@ -115,13 +114,13 @@ TEST(DiscrepancyCoefficient, HudsonBayLynxAgainstHares)
 
 TEST(DiscrepancyCoefficient, StellaRunAgainstHudsonBayDataDiffersInLength)
 {
-    TestBench bench;
-    ScopedRecordingBoxes boxes;
-    bench.openFile(QUORVEL_TEST_DATA "/sd_stella_hares_lynxes.txt");
-    bench.openFile(QUORVEL_TEST_DATA "/real_hudson_bay_lynx_hare_1900_1920.txt");
-    EXPECT_FALSE(runDiscrepancyCoefficient({"hares.hares.W1.B", "Hare pelts (thousands).W2.C"}, bench));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Number Of Data Points Does Not Match");
+    AnalysisFixture run;
+    run.open("sd_stella_hares_lynxes.txt");
+    run.open("real_hudson_bay_lynx_hare_1900_1920.txt");
+    runDiscrepancyCoefficient(run.run(), {"hares.hares.W1.B", "Hare pelts (thousands).W2.C"});
+    EXPECT_FALSE(run.closed);
+    EXPECT_EQ(run.messages(), std::vector<std::string>{"Number Of Data Points Does Not Match"});
+    EXPECT_TRUE(run.bench.lines.empty());
 }
 
 }  // namespace

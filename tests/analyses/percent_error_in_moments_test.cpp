@@ -10,13 +10,11 @@ namespace {
 
 TEST(PercentErrorInMoments, ReportsTheWholeBlock)
 {
-    TestBench bench;
-    ScopedRecordingBoxes boxes;
-    WorksheetRef& first = bench.addWorksheet();
-    WorksheetRef& second = bench.addWorksheet();
-    TestBench::fill(first, 2, "real", {"2", "4", "6"});
-    TestBench::fill(second, 3, "model", {"1", "2", "3"});
-    ASSERT_TRUE(runPercentErrorInMoments({"model.W2.C", "real.W1.B"}, bench));
+    AnalysisFixture run;
+    AnalysisFixture::fill(run.bench.addWorksheet(), 2, "real", {"2", "4", "6"});
+    AnalysisFixture::fill(run.bench.addWorksheet(), 3, "model", {"1", "2", "3"});
+    runPercentErrorInMoments(run.run(), {"model.W2.C", "real.W1.B"});
+    ASSERT_TRUE(run.closed);
     const std::vector<std::string> expected = {" ",
                                                "% Error In 1st And 2nd Moments",
                                                " ",
@@ -33,19 +31,20 @@ TEST(PercentErrorInMoments, ReportsTheWholeBlock)
                                                "% Error In 1st Moments: \t0.5000000",
                                                "% Error In 2nd Moments: \t0.5000000",
                                                " "};
-    EXPECT_EQ(bench.report.lines, expected);
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(run.bench.lines, expected);
+    EXPECT_TRUE(run.boxes.shown.empty());
+    EXPECT_EQ(run.bench.resultsFrontAtLine, std::vector<std::size_t>{expected.size()});
 }
 
 TEST(PercentErrorInMoments, MeansAboveAndBelowGiveTheSameError)
 {
     for (const char* shifted : {"5", "3"}) {
-        TestBench bench;
-        WorksheetRef& sheet = bench.addWorksheet();
-        TestBench::fill(sheet, 2, "m", {shifted, shifted});
-        TestBench::fill(sheet, 3, "r", {"3", "5"});
-        ASSERT_TRUE(runPercentErrorInMoments({"m.W1.B", "r.W1.C"}, bench));
-        EXPECT_EQ(bench.report.lines[13], "% Error In 1st Moments: \t0.2500000");
+        AnalysisFixture run;
+        GridStore& sheet = run.bench.addWorksheet();
+        AnalysisFixture::fill(sheet, 2, "m", {shifted, shifted});
+        AnalysisFixture::fill(sheet, 3, "r", {"3", "5"});
+        runPercentErrorInMoments(run.run(), {"m.W1.B", "r.W1.C"});
+        EXPECT_EQ(run.bench.lines.at(13), "% Error In 1st Moments: \t0.2500000");
     }
 }
 
@@ -60,35 +59,36 @@ TEST(PercentErrorInMoments, CheckComesBeforeTheLengthComparison)
         {{"1", "2", "3"}, {"1", "2"}, "Number Of Data Points Does Not Match"},
     };
     for (const Case& c : cases) {
-        TestBench bench;
-        ScopedRecordingBoxes boxes;
-        WorksheetRef& sheet = bench.addWorksheet();
-        TestBench::fill(sheet, 2, "m", c.model);
-        TestBench::fill(sheet, 3, "r", c.real);
-        EXPECT_FALSE(runPercentErrorInMoments({"m.W1.B", "r.W1.C"}, bench));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, c.message);
-        EXPECT_TRUE(bench.report.lines.empty());
+        AnalysisFixture run;
+        GridStore& sheet = run.bench.addWorksheet();
+        AnalysisFixture::fill(sheet, 2, "m", c.model);
+        AnalysisFixture::fill(sheet, 3, "r", c.real);
+        runPercentErrorInMoments(run.run(), {"m.W1.B", "r.W1.C"});
+        EXPECT_FALSE(run.closed);
+        EXPECT_EQ(run.messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(run.bench.lines.empty());
     }
 }
 
 TEST(PercentErrorInMoments, ConstantRealSeriesAbandonsAtItsErrorLine)
 {
-    TestBench bench;
-    WorksheetRef& sheet = bench.addWorksheet();
-    TestBench::fill(sheet, 2, "m", {"1", "2"});
-    TestBench::fill(sheet, 3, "r", {"3", "3"});
-    EXPECT_THROW(runPercentErrorInMoments({"m.W1.B", "r.W1.C"}, bench), ArithmeticError);
-    ASSERT_EQ(bench.report.lines.size(), 14u);
-    EXPECT_EQ(bench.report.lines[13], "% Error In 1st Moments: \t0.5000000");
+    AnalysisFixture run;
+    GridStore& sheet = run.bench.addWorksheet();
+    AnalysisFixture::fill(sheet, 2, "m", {"1", "2"});
+    AnalysisFixture::fill(sheet, 3, "r", {"3", "3"});
+    EXPECT_THROW(runPercentErrorInMoments(run.run(), {"m.W1.B", "r.W1.C"}), ArithmeticError);
+    EXPECT_FALSE(run.closed);
+    ASSERT_EQ(run.bench.lines.size(), 14u);
+    EXPECT_EQ(run.bench.lines[13], "% Error In 1st Moments: \t0.5000000");
 }
 
 TEST(PercentErrorInMoments, HudsonBayLynxAgainstHares)
 {
-    TestBench bench;
-    bench.openFile(QUORVEL_TEST_DATA "/real_hudson_bay_lynx_hare_1900_1920.txt");
-    ASSERT_TRUE(runPercentErrorInMoments({"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"}, bench));
-    const auto& lines = bench.report.lines;
+    AnalysisFixture run;
+    run.open("real_hudson_bay_lynx_hare_1900_1920.txt");
+    runPercentErrorInMoments(run.run(), {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+    ASSERT_TRUE(run.closed);
+    const auto& lines = run.bench.lines;
     EXPECT_EQ(lines[9], "# Of Data Points: \t21");
     EXPECT_EQ(lines[10], "1st Moment1: \t20.1666667\t1st Moment2:\t34.0809524");
     EXPECT_EQ(lines[11], "2nd Moment1: \t264.2117460\t2nd Moment2:\t436.7224943");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis_fixture.h"
+#include "analyses/analysis_base.h"
 #include "analyses/multistep_state.h"
 #include "common/command_error.h"
 #include "common/message_boxes.h"
@@ -10,41 +11,30 @@
 
 namespace {
 
-struct TrendRun {
-    TestBench bench;
-    ScopedRecordingBoxes boxes;
-    bool finished = false;
-
+struct TrendRun : AnalysisFixture {
     // Worksheet 1 with the columns from B on.
     explicit TrendRun(const std::vector<std::pair<std::string, std::vector<std::string>>>& columns)
     {
-        WorksheetRef& sheet = bench.addWorksheet();
+        GridStore& sheet = bench.addWorksheet();
         for (std::size_t i = 0; i < columns.size(); ++i)
-            TestBench::fill(sheet, i + 2, columns[i].first, columns[i].second);
+            fill(sheet, i + 2, columns[i].first, columns[i].second);
     }
 
-    void run(TrendModel model, std::vector<std::string> selected, std::string dt = "1", std::string t0 = "0")
+    void start(TrendModel model, std::vector<std::string> selected, std::string dt = "1", std::string t0 = "0")
     {
-        finished = runTrendRegression({dt, t0, model, std::move(selected)}, bench);
+        runTrendRegression(run(), {dt, t0, model, std::move(selected)});
     }
-
-    GridStore& output() { return *bench.worksheets().back().grid; }
-    std::vector<std::string> messages() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& shown : boxes.shown)
-            texts.push_back(shown.text);
-        return texts;
-    }
+    ChartModel& chart(std::size_t i = 0) { return bench.charts[i].model; }
 };
 
 TEST(TrendRegression, LinearFitReportsOutputAndChart)
 {
     TrendRun run({{"y", {"1", "2", "4"}}});
-    run.run(TrendModel::Linear, {"y.W1.B"});
+    run.start(TrendModel::Linear, {"y.W1.B"});
 
-    ASSERT_TRUE(run.finished);
+    ASSERT_TRUE(run.closed);
     EXPECT_TRUE(run.boxes.shown.empty());
+    EXPECT_TRUE(run.bench.resultsFrontAtLine.empty());
     const std::vector<std::string> expected = {"",
                                                "Linear Trend Regression Results",
                                                "Model\ty(t) = a + b * t",
@@ -54,7 +44,7 @@ TEST(TrendRegression, LinearFitReportsOutputAndChart)
                                                "a\t\t0.8333333",
                                                "b\t\t1.5000000",
                                                " "};
-    EXPECT_EQ(run.bench.report.lines, expected);
+    EXPECT_EQ(run.bench.lines, expected);
 
     GridStore& out = run.output();
     EXPECT_EQ(out.cell(1, 1), "y.LR");
@@ -64,8 +54,8 @@ TEST(TrendRegression, LinearFitReportsOutputAndChart)
     EXPECT_EQ(out.rowCount(), 5u);
 
     ASSERT_EQ(run.bench.charts.size(), 1u);
-    EXPECT_EQ(run.bench.chartKinds[0], GraphKind::Regression);
-    const ChartModel& chart = run.bench.charts[0];
+    EXPECT_EQ(run.bench.charts[0].kind, GraphKind::Regression);
+    const ChartModel& chart = run.chart();
     EXPECT_EQ(chart.titleText(0), "y");
     EXPECT_EQ(chart.titleText(2), "Linear Trend Fit");
     EXPECT_EQ(chart.seriesCount(), 2);
@@ -98,29 +88,29 @@ TEST(TrendRegression, ModelsGiveTheirCoefficients)
     };
     for (const Case& c : cases) {
         TrendRun run({{"y", c.values}});
-        run.run(c.model, {"y.W1.B"});
-        const auto& lines = run.bench.report.lines;
+        run.start(c.model, {"y.W1.B"});
+        const auto& lines = run.bench.lines;
         ASSERT_EQ(lines.size(), 6 + c.coefficients.size()) << c.title;
         EXPECT_EQ(lines[1], c.title);
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), c.coefficients);
         EXPECT_EQ(run.output().cell(1, 1), c.column);
-        EXPECT_EQ(run.bench.charts[0].titleText(2), c.heading);
+        EXPECT_EQ(run.chart().titleText(2), c.heading);
     }
 }
 
 TEST(TrendRegression, QuadraticKeepsLevelAndExponentialLeavesResidual)
 {
     TrendRun quadratic({{"y", {"1", "2", "5"}}});
-    quadratic.run(TrendModel::Quadratic, {"y.W1.B"});
+    quadratic.start(TrendModel::Quadratic, {"y.W1.B"});
     for (std::size_t row = 2; row <= 4; ++row)
         EXPECT_NEAR(std::stod(std::string(quadratic.output().cell(1, row))), 1.0, 1e-9);
-    quadratic.bench.charts[0].setThisSerie(0);
-    EXPECT_FALSE(quadratic.bench.charts[0].pointXValue(0).has_value());
+    quadratic.chart().setThisSerie(0);
+    EXPECT_FALSE(quadratic.chart().pointXValue(0).has_value());
 
     TrendRun exponential({{"y", {"2", "4", "8"}}});  // exactly 2 exp(ln2 t)
-    exponential.run(TrendModel::Exponential, {"y.W1.B"});
-    EXPECT_EQ(exponential.bench.report.lines[6], "a\t\t2.0000000");
-    EXPECT_EQ(exponential.bench.report.lines[7], "b\t\t0.6931472");
+    exponential.start(TrendModel::Exponential, {"y.W1.B"});
+    EXPECT_EQ(exponential.bench.lines[6], "a\t\t2.0000000");
+    EXPECT_EQ(exponential.bench.lines[7], "b\t\t0.6931472");
     for (std::size_t row = 2; row <= 4; ++row)
         EXPECT_NEAR(std::stod(std::string(exponential.output().cell(1, row))), 0.0, 1e-9);
 }
@@ -128,14 +118,14 @@ TEST(TrendRegression, QuadraticKeepsLevelAndExponentialLeavesResidual)
 TEST(TrendRegression, TimeAxisFollowsDtAndInitialTime)
 {
     TrendRun run({{"y", {"1", "3", "5"}}});
-    run.run(TrendModel::Linear, {"y.W1.B"}, "0.5", "10");
-    ChartModel& chart = run.bench.charts[0];
+    run.start(TrendModel::Linear, {"y.W1.B"}, "0.5", "10");
+    ChartModel& chart = run.chart();
     EXPECT_EQ(chart.pointLabel(0), "10.00");
     EXPECT_EQ(chart.pointLabel(1), "10.50");
     EXPECT_EQ(chart.pointLabel(2), "11.00");
     chart.setThisSerie(0);
     EXPECT_EQ(chart.pointXValue(1), 10.5f);
-    EXPECT_EQ(run.bench.report.lines[7], "b\t\t4.0000000");
+    EXPECT_EQ(run.bench.lines[7], "b\t\t4.0000000");
 }
 
 TEST(TrendRegression, FirstFailedCheckIsTheOnlyMessageAndNothingIsMade)
@@ -159,11 +149,11 @@ TEST(TrendRegression, FirstFailedCheckIsTheOnlyMessageAndNothingIsMade)
     };
     for (const Case& c : cases) {
         TrendRun run({{"y", c.values}, {"z", {"1", "2", "3"}}});
-        run.run(c.model, {"z.W1.C", "y.W1.B"}, c.dt, c.t0);
-        EXPECT_FALSE(run.finished) << c.message;
+        run.start(c.model, {"z.W1.C", "y.W1.B"}, c.dt, c.t0);
+        EXPECT_FALSE(run.closed) << c.message;
         EXPECT_EQ(run.messages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(run.bench.outputSheets, 0) << c.message;
-        EXPECT_TRUE(run.bench.report.lines.empty()) << c.message;
+        EXPECT_EQ(run.bench.outputSheets.size(), 0u) << c.message;
+        EXPECT_TRUE(run.bench.lines.empty()) << c.message;
         EXPECT_TRUE(run.bench.charts.empty()) << c.message;
     }
 }
@@ -171,19 +161,19 @@ TEST(TrendRegression, FirstFailedCheckIsTheOnlyMessageAndNothingIsMade)
 TEST(TrendRegression, EmptyColumnOrEmptySelectionStopsSilently)
 {
     TrendRun run({{"y", std::vector<std::string>{}}});
-    run.run(TrendModel::Linear, {"y.W1.B"});
-    run.run(TrendModel::Linear, {});
-    EXPECT_FALSE(run.finished);
+    run.start(TrendModel::Linear, {"y.W1.B"});
+    run.start(TrendModel::Linear, {});
+    EXPECT_FALSE(run.closed);
     EXPECT_TRUE(run.boxes.shown.empty());
-    EXPECT_EQ(run.bench.outputSheets, 0);
+    EXPECT_EQ(run.bench.outputSheets.size(), 0u);
 }
 
 TEST(TrendRegression, EntryOfNoOpenColumnLeavesAnEmptyOutputSheet)
 {
     TrendRun run({{"y", {"1", "2"}}});
-    run.run(TrendModel::Linear, {"gone.W7.B"});
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.bench.outputSheets, 1);
+    run.start(TrendModel::Linear, {"gone.W7.B"});
+    EXPECT_TRUE(run.closed);
+    EXPECT_EQ(run.bench.outputSheets.size(), 1u);
     EXPECT_TRUE(run.output().cell(1, 1).empty());
 }
 
@@ -203,7 +193,7 @@ TEST(TrendRegression, MultistepKeysNameTheOutputColumnsOfEntriesZeroAndOne)
     for (const Case& c : cases) {
         multiStepState() = {0, "old1", "old2"};
         TrendRun run({{"x", {"1", "2"}}, {"y", {"3", "5", "4"}}, {"Wind", {"2", "1"}}});
-        run.run(TrendModel::Linear, c.selected);
+        run.start(TrendModel::Linear, c.selected);
         EXPECT_EQ(multiStepState().MultiStepVariable1, c.first);
         EXPECT_EQ(multiStepState().MultiStepVariable2, c.second);
     }
@@ -213,22 +203,23 @@ TEST(TrendRegression, MultistepKeysNameTheOutputColumnsOfEntriesZeroAndOne)
 TEST(TrendRegression, OutputSheetHoldsTheLongestColumnAndWidens)
 {
     TrendRun run({{"long", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}, {"short", {"1", "2", "3"}}});
-    run.run(TrendModel::Linear, {"short.W1.C", "long.W1.B"});
+    run.start(TrendModel::Linear, {"short.W1.C", "long.W1.B"});
     EXPECT_EQ(run.output().rowCount(), 12u);
     EXPECT_EQ(run.output().cell(1, 11), "1");
 
-    TestBench bench;
-    WorksheetRef& sheet = bench.addWorksheet();
-    growColumnsTo(*sheet.grid, 21);
+    AnalysisFixture wide;
+    GridStore& sheet = wide.bench.addWorksheet();
+    growColumnsTo(sheet, 21);
     std::vector<std::string> selected;
     for (std::size_t c = 1; c <= 21; ++c) {
         std::string name = std::to_string(c);
         name.insert(0, 1, 'v');
-        TestBench::fill(sheet, c, name, {"1", "2"});
-        selected.push_back(VariableKey(*sheet.grid, 1, c));
+        AnalysisFixture::fill(sheet, c, name, {"1", "2"});
+        selected.push_back(VariableKey(sheet, 1, c));
     }
-    ASSERT_TRUE(runTrendRegression({"1", "0", TrendModel::Linear, selected}, bench));
-    GridStore& out = *bench.worksheets().back().grid;
+    runTrendRegression(wide.run(), {"1", "0", TrendModel::Linear, selected});
+    ASSERT_TRUE(wide.closed);
+    GridStore& out = wide.output();
     EXPECT_EQ(out.columnCount(), 22u);
     EXPECT_EQ(out.cell(21, 0), "U");
     EXPECT_EQ(out.cell(21, 1), "v21.LR");
@@ -237,8 +228,8 @@ TEST(TrendRegression, OutputSheetHoldsTheLongestColumnAndWidens)
 TEST(TrendRegression, ArithmeticErrorKeepsWhatWasWritten)
 {
     TrendRun run({{"a", {"1", "2"}}, {"b", {"1e4000", "1"}}});
-    EXPECT_THROW(run.run(TrendModel::Linear, {"a.W1.B", "b.W1.C"}), CommandError);
-    EXPECT_EQ(run.bench.outputSheets, 1);
+    EXPECT_THROW(run.start(TrendModel::Linear, {"a.W1.B", "b.W1.C"}), CommandError);
+    EXPECT_EQ(run.bench.outputSheets.size(), 1u);
     EXPECT_EQ(run.output().cell(1, 1), "a.LR");
     EXPECT_EQ(run.bench.charts.size(), 1u);
 }
@@ -246,16 +237,26 @@ TEST(TrendRegression, ArithmeticErrorKeepsWhatWasWritten)
 TEST(TrendRegression, SpinButtonsStepTheirFields)
 {
     ScopedRecordingBoxes boxes;
-    EXPECT_EQ(stepDt("1", true), "1.05");
-    EXPECT_EQ(stepDt("0.06", false), "0.01");
-    EXPECT_EQ(stepDt("0.05", false), std::nullopt);
-    EXPECT_EQ(stepInitialTime("0", false), "-0.5");
-    EXPECT_EQ(stepInitialTime("-0.5", false), "-1");
-    EXPECT_EQ(stepInitialTime("2", true), "2.5");
+    struct Case {
+        SpinStep spin;
+        std::string text;
+        bool up;
+        std::string after;
+    };
+    const Case cases[] = {
+        {dtSpin(), "1", true, "1.05"},
+        {dtSpin(), "0.06", false, "0.01"},
+        {dtSpin(), "0.05", false, "0.05"},
+        {initialTimeSpin(), "0", false, "-0.5"},
+        {initialTimeSpin(), "-0.5", false, "-1"},
+        {initialTimeSpin(), "2", true, "2.5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stepField(c.text, c.spin, c.up), c.after) << c.text;
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(stepDt("0", true), std::nullopt);
-    EXPECT_EQ(stepDt("1,5", false), std::nullopt);
-    EXPECT_EQ(stepInitialTime("x", true), std::nullopt);
+    EXPECT_EQ(stepField("0", dtSpin(), true), "0");
+    EXPECT_EQ(stepField("1,5", dtSpin(), false), "1,5");
+    EXPECT_EQ(stepField("x", initialTimeSpin(), true), "x");
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[0].text, "dt Is Not A Valid Real Value");
     EXPECT_EQ(boxes.shown[1].text, "dt Is Not A Valid Real Value");
@@ -274,16 +275,16 @@ TEST(TrendRegression, HudsonBayLynxPelts)
         {TrendModel::Quadratic, {"a\t\t14.4852061", "b\t\t1.9415549", "c\t\t-0.1004933"}},
     };
     for (const Case& c : cases) {
-        TestBench bench;
-        ScopedRecordingBoxes boxes;
-        bench.openFile(QUORVEL_TEST_DATA "/real_hudson_bay_lynx_hare_1900_1920.txt");
-        ASSERT_TRUE(runTrendRegression({"1", "0", c.model, {"Lynx pelts (thousands).W1.B"}}, bench));
-        const auto& lines = bench.report.lines;
+        AnalysisFixture run;
+        run.open("real_hudson_bay_lynx_hare_1900_1920.txt");
+        runTrendRegression(run.run(), {"1", "0", c.model, {"Lynx pelts (thousands).W1.B"}});
+        ASSERT_TRUE(run.closed);
+        const auto& lines = run.bench.lines;
         EXPECT_EQ(lines[4], "Data Label\tLynx pelts (thousands)");
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.begin() + 6 + c.coefficients.size()),
                   c.coefficients);
-        EXPECT_EQ(bench.charts[0].pointCount(), 21);
-        EXPECT_EQ(bench.worksheets().back().grid->rowCount(), 23u);
+        EXPECT_EQ(run.bench.charts[0].model.pointCount(), 21);
+        EXPECT_EQ(run.output().rowCount(), 23u);
     }
 }
 

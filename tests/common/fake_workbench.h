@@ -8,6 +8,7 @@
 
 #include "common/workbench.h"
 #include "graphs/chart_model.h"
+#include "graphs/graph_kinds.h"
 #include "results/report_sink.h"
 #include "worksheet/grid_store.h"
 #include "worksheet/worksheet_grid.h"
@@ -70,9 +71,11 @@ public:
         outputSheets.push_back(lastNumber_);
         return {lastNumber_, &sheets_.back().grid};
     }
+    // The chart starts with its opener's settings, as a real window's does.
     ChartModel& openChart(GraphKind kind) override
     {
         charts.push_back({kind, ChartModel()});
+        applyOpenerSettings(kind, charts.back().model, {});
         return charts.back().model;
     }
     void bringChartToFront() override { chartFrontAtLine.push_back(lines.size()); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../common/fake_workbench.h"
 #include "common/message_boxes.h"
 #include "graphs/chart_model.h"
 #include "graphs/plot_graph.h"
@@ -14,8 +15,8 @@ namespace {
 // Worksheet 1 with the named columns B, C, ... holding the given cells.
 struct Sheet {
     explicit Sheet(const std::vector<std::pair<std::string, std::vector<std::string>>>& columns)
+        : grid(bench.addWorksheet())
     {
-        titleNewGrid(grid);
         std::size_t column = 2;
         for (const auto& [name, cells] : columns) {
             grid.setCell(column, 1, name);
@@ -24,16 +25,15 @@ struct Sheet {
             ++column;
         }
     }
-    PlotGraphInput input(std::vector<std::string> selected, std::string from = "1", std::string to = "100")
+    std::optional<PlotGraphPlan> plan(std::vector<std::string> selected, std::string from = "1",
+                                      std::string to = "100", PlotGraphFields fields = {})
     {
-        PlotGraphInput in;
-        in.fields.fromRow = std::move(from);
-        in.fields.toRow = std::move(to);
-        in.selected = std::move(selected);
-        in.worksheets = {{1, &grid}};
-        return in;
+        fields.fromRow = std::move(from);
+        fields.toRow = std::move(to);
+        return planPlotGraph({fields, std::move(selected)}, bench);
     }
-    GridStore grid;
+    FakeWorkbench bench;
+    GridStore& grid;
 };
 
 std::vector<std::string> numbers(int first, int last)
@@ -49,7 +49,7 @@ std::vector<std::string> numbers(int first, int last)
 TEST(PlotGraph, CellsBeyondTheDataTakeTheLastValue)
 {
     Sheet sheet({{"x", numbers(1, 40)}});
-    const auto plan = planPlotGraph(sheet.input({"x.W1.B"}));
+    const auto plan = sheet.plan({"x.W1.B"});
     ASSERT_TRUE(plan);
     ASSERT_EQ(plan->labels.size(), 100u);
     EXPECT_EQ(plan->labels[0], "1.00");
@@ -63,7 +63,7 @@ TEST(PlotGraph, CellsBeyondTheDataTakeTheLastValue)
 TEST(PlotGraph, RowsAreExchangedAndLabelsStartAtTheInitialTime)
 {
     Sheet sheet({{"x", numbers(1, 20)}});
-    const auto plan = planPlotGraph(sheet.input({"x.W1.B"}, "10", "5"));
+    const auto plan = sheet.plan({"x.W1.B"}, "10", "5");
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->labels, (std::vector<std::string>{"1.00", "2.00", "3.00", "4.00", "5.00", "6.00"}));
     EXPECT_EQ(plan->series.at(0).values, (std::vector<float>{5, 6, 7, 8, 9, 10}));
@@ -72,7 +72,7 @@ TEST(PlotGraph, RowsAreExchangedAndLabelsStartAtTheInitialTime)
 TEST(PlotGraph, SeriesFollowTheSelectedListAndTheChartHoldsOnlyTheMaximum)
 {
     Sheet sheet({{"b", {"-1", "-2"}}, {"c", {"-3", "-0.5", "", "-4"}}});
-    const auto plan = planPlotGraph(sheet.input({"C.W1.C", "b.w1.b"}, "1", "4"));
+    const auto plan = sheet.plan({"C.W1.C", "b.w1.b"}, "1", "4");
     ASSERT_TRUE(plan);
     ASSERT_EQ(plan->series.size(), 2u);
     EXPECT_EQ(plan->series[0].serie, 1);  // column C is filled first
@@ -93,7 +93,7 @@ TEST(PlotGraph, SeriesFollowTheSelectedListAndTheChartHoldsOnlyTheMaximum)
 TEST(PlotGraph, NothingPlottedLeavesTheValueAxisAutomatic)
 {
     Sheet sheet({{"x", numbers(1, 3)}});
-    const auto plan = planPlotGraph(sheet.input({"gone.W7.B"}, "1", "3"));
+    const auto plan = sheet.plan({"gone.W7.B"}, "1", "3");
     ASSERT_TRUE(plan);
     EXPECT_FALSE(plan->axisMaximum);
     ChartModel chart;
@@ -118,9 +118,7 @@ TEST(PlotGraph, FieldsAreReportedInOrderFirstFailureOnly)
     Sheet sheet({{"x", numbers(1, 3)}});
     for (const auto& c : cases) {
         ScopedRecordingBoxes boxes;
-        PlotGraphInput input = sheet.input({"x.W1.B"});
-        input.fields = c.fields;
-        EXPECT_FALSE(planPlotGraph(input));
+        EXPECT_FALSE(sheet.plan({"x.W1.B"}, c.fields.fromRow, c.fields.toRow, c.fields));
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
     }
@@ -130,16 +128,16 @@ TEST(PlotGraph, FailuresComeBeforeAnyChart)
 {
     ScopedRecordingBoxes boxes;
     Sheet sheet({{"x", {"1", "2", "", "oops"}}, {"y", {"1", "q"}}, {"z", {"1", "2"}}});
-    EXPECT_FALSE(planPlotGraph(sheet.input({"y.W1.C"})));
+    EXPECT_FALSE(sheet.plan({"y.W1.C"}));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "q in WorkSheet 1 Column C is not a valid float value");
     // Below a gap, where the column check does not look.
-    EXPECT_THROW(planPlotGraph(sheet.input({"x.W1.B"}, "1", "4")), ConversionError);
+    EXPECT_THROW(sheet.plan({"x.W1.B"}, "1", "4"), ConversionError);
     // An empty cell above an empty first plotted row.
-    EXPECT_THROW(planPlotGraph(sheet.input({"z.W1.D"}, "4", "5")), ConversionError);
-    EXPECT_TRUE(planPlotGraph(sheet.input({"z.W1.D"}, "3", "5")));
-    EXPECT_THROW(planPlotGraph(sheet.input({"x.W1.B"}, "1", "40000")), ConversionError);
-    EXPECT_THROW(planPlotGraph(sheet.input({"x.W1.B"}, "5.0", "6")), ConversionError);
+    EXPECT_THROW(sheet.plan({"z.W1.D"}, "4", "5"), ConversionError);
+    EXPECT_TRUE(sheet.plan({"z.W1.D"}, "3", "5"));
+    EXPECT_THROW(sheet.plan({"x.W1.B"}, "1", "40000"), CommandError);
+    EXPECT_THROW(sheet.plan({"x.W1.B"}, "5.0", "6"), ConversionError);
 }
 
 TEST(PlotGraph, SpinButtonsStepTheFields)

@@ -3,7 +3,9 @@
 #include <QWidget>
 #include <string_view>
 
+#include "analyses/gui/discrepancy_coefficient_dialog.h"
 #include "analyses/gui/moments_dialog.h"
+#include "analyses/gui/trend_regression_dialog.h"
 #include "analyses/gui/qt_workbench.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
@@ -26,6 +28,8 @@ struct AnalysisCommand {
 // One row per menu command that opens an analysis dialog.
 const AnalysisCommand kCommands[] = {
     {"Moments1Click", &make<MomentsDialog>},
+    {"Regression1Click", &make<TrendRegressionDialog>},
+    {"DiscrepencyCoefficient1Click", &make<DiscrepancyCoefficientDialog>},
 };
 }  // namespace
 

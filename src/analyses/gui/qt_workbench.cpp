@@ -3,7 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "app/gui/shell.h"
-#include "common/command_error.h"
+#include "graphs/gui/graph_openers.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -31,10 +31,18 @@ WorksheetRef QtWorkbench::newOutputWorksheet()
     return refOf(sheet);
 }
 
-// TEMPORARY until the graph window openers are built.
-ChartModel& QtWorkbench::openChart(GraphKind) { throw CommandError("Graph windows are not built yet"); }
+ChartModel& QtWorkbench::openChart(GraphKind kind)
+{
+    GraphWindow* window = openGraphWindow(kind);
+    lastChart_ = window;
+    return graphChart(*window);
+}
 
-void QtWorkbench::bringChartToFront() {}
+void QtWorkbench::bringChartToFront()
+{
+    if (lastChart_)
+        showGraphWindow(*lastChart_);
+}
 
 QtWorkbench& programWorkbench()
 {

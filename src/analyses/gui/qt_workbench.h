@@ -1,8 +1,9 @@
 #pragma once
 
-#include "common/workbench.h"
+#include <QPointer>
 
-class GraphWindow;
+#include "common/workbench.h"
+#include "graphs/gui/graph_window.h"
 
 // The Workbench of the running program: the worksheet list, the Results
 // Sheet, the New WorkSheet operation and the graph window openers.
@@ -16,9 +17,7 @@ public:
     void bringChartToFront() override;
 
 private:
-    // Opened by the running command, so it is still open when the command
-    // brings it to the front.
-    GraphWindow* lastChart_ = nullptr;
+    QPointer<GraphWindow> lastChart_;
 };
 
 // The one instance the dialogs of the program work on.

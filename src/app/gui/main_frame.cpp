@@ -21,6 +21,7 @@
 #include "common/gui/command_hub.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_toolbars.h"
 #include "help/gui/help_commands.h"
 #include "results/gui/results_sheet.h"
 
@@ -131,6 +132,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     registerFrameCommands();
     registerHelpCommands(this);
     registerAnalysisCommands(this);
+    buildGraphToolbars(*this);
     qApp->installEventFilter(this);
 
     results_ = new ResultsSheet;

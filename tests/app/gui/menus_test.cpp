@@ -67,7 +67,7 @@ TEST_F(Menus, WorksheetItemsAndEnabledStates)
     // Block commands, printing and dialogs are not built yet.
     expectEnabled(*sheet, {{"Clear", true}, {"New1", true}, {"Close1", true}, {"Print1", false}, {"Cut1", false},
                            {"Copy1", false}, {"Paste1", false}, {"PasteSpecial1", true}, {"Delete1", false},
-                           {"Regression1", false}, {"Exit1", true}});
+                           {"Regression1", true}, {"Exit1", true}});
 }
 
 TEST_F(Menus, StepperItemsAndEnabledStates)

@@ -1,0 +1,10 @@
+#include "common/workbench.h"
+
+#include "graphs/chart_model.h"
+
+ChartModel& openVariableChart(Workbench& bench, GraphKind kind, const std::string& variableLabel)
+{
+    ChartModel& chart = bench.openChart(kind);
+    chart.setTitleText(ChartTitle::Left, variableLabel);
+    return chart;
+}
