@@ -130,7 +130,7 @@ bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInp
                           formatFixed(v2) + "\t\tV(r1(k)-r2(k))\t" + formatFixed(variance));
     }
     chart.dataClose();
-    // With no lag inside the data nothing was drawn; the axis then stays automatic.
+    // With no lag inside the data nothing was drawn; the axis keeps the opener's bounds.
     if (lags.lo <= n) {
         chart.setAxisBound(1, bounds.max);
         chart.setAxisBound(0, bounds.min);

@@ -129,15 +129,15 @@ TEST(AutocorrelationTest, ALagThatDoesNotConvertOpensNothing)
     }
 }
 
-TEST(AutocorrelationTest, LagsAboveTheDataLeaveTheAxisAutomatic)
+TEST(AutocorrelationTest, LagsAboveTheDataKeepTheOpenersAxis)
 {
     ScopedRecordingBoxes boxes;
     StepBench wb;
     addModelAndReal(wb);
     ASSERT_TRUE(run(wb, {"5", "7", {"model.W1.A", "real.W1.B"}}));
     EXPECT_EQ(wb.lines.size(), 8u);
-    EXPECT_FALSE(wb.charts[0].model.axisBound(0).has_value());
-    EXPECT_FALSE(wb.charts[0].model.axisBound(1).has_value());
+    EXPECT_EQ(wb.charts[0].model.axisBound(0), -1.0f);
+    EXPECT_EQ(wb.charts[0].model.axisBound(1), 1.0f);
 }
 
 TEST(AutocorrelationTest, VarianceOfAWhiteSpectrumIsOneOverNAtEveryLag)
