@@ -147,12 +147,12 @@ int main()
 
     const double ac = bestSeconds(3, [&] {
         longBench.lines.clear();
-        runAutocorrelation({"0", "30", {"model.W1.A"}}, longBench, [] {});
+        runAutocorrelation({longBench}, {"0", "30", {"model.W1.A"}});
     });
     const bool acFilled = longBench.chart && longBench.chart->pointCount() == 31 && longBench.lines.size() == 40;
     const double cc = bestSeconds(3, [&] {
         longBench.lines.clear();
-        runCrossCorrelation({"-30", "30", {"model.W1.A", "real.W1.B"}}, longBench);
+        runCrossCorrelation({longBench}, {"-30", "30", {"model.W1.A", "real.W1.B"}});
     });
     const bool ccFilled = longBench.chart && longBench.chart->pointCount() == 61 && longBench.lines.size() == 74;
 
@@ -160,7 +160,7 @@ int main()
     BenchWorkbench testBench(*testGrid);
     const double act = bestSeconds(3, [&] {
         testBench.lines.clear();
-        runAutocorrelationTest({"0", "30", {"model.W1.A", "real.W1.B"}}, testBench, [] {});
+        runAutocorrelationTest({testBench}, {"0", "30", {"model.W1.A", "real.W1.B"}});
     });
     const bool actFilled = testBench.chart && testBench.chart->pointCount() == 31 && testBench.lines.size() == 39;
 

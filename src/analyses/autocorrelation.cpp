@@ -2,20 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
-#include "analyses/correlation_pending.h"
-#include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
+#include "analyses/stats/column_statistics.h"
 #include "analyses/stats/lagged_sums.h"
-#include "analyses/variable_lines.h"
 #include "common/command_error.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "common/workbench.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
-
-using namespace pending;
 
 namespace {
 
@@ -23,24 +19,24 @@ namespace {
 constexpr int kMaxPoints = 32767;
 
 struct Variable {
-    SelectedVariable selected;
+    PickedVariable picked;
     std::vector<long double> values;
     double mean = 0.0;
     double c0 = 0.0;
 };
 
-// Every selected variable in worksheet and column order with its c(0); a
-// variable without variance is reported and stops the run.
-std::optional<std::vector<Variable>> loadVariables(const std::vector<SelectedVariable>& walk,
+// Every picked variable with its c(0); a variable without variance is
+// reported and stops the run.
+std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVariable>& walk,
                                                    const std::vector<std::string>& selected)
 {
     std::vector<Variable> variables;
-    for (const SelectedVariable& s : walk) {
-        Variable v{s, columnValues(*s.worksheet.grid, s.column)};
+    for (const PickedVariable& picked : walk) {
+        Variable v{picked, columnValues(*picked.sheet.grid, picked.column)};
         v.mean = columnMean(v.values).mean;
         v.c0 = autoCovariances(v.values, v.mean, 0, 0)[0];
         if (v.c0 == 0.0) {
-            messageBoxes().error(selected[s.place] + " Has No Variance");
+            messageBoxes().error(selected[picked.selectedIndex] + " Has No Variance");
             return std::nullopt;
         }
         variables.push_back(std::move(v));
@@ -48,28 +44,40 @@ std::optional<std::vector<Variable>> loadVariables(const std::vector<SelectedVar
     return variables;
 }
 
+// c(|L|) for every lag of lo..top that lies within the data (|L| < n), as
+// one table starting at the smallest |L|.
+struct CovarianceTable {
+    int first = 0;
+    std::vector<double> values;
+    double at(int lag, int n) const { return std::abs(lag) < n ? values[std::abs(lag) - first] : 0.0; }
+};
+
+CovarianceTable covariances(const Variable& v, int lo, int top)
+{
+    const int n = static_cast<int>(v.values.size());
+    CovarianceTable table;
+    table.first = lo <= 0 && top >= 0 ? 0 : std::min(std::abs(lo), std::abs(top));
+    const int last = std::min(std::max(std::abs(lo), std::abs(top)), n - 1);
+    if (table.first <= last)
+        table.values = autoCovariances(v.values, v.mean, table.first, last);
+    return table;
+}
+
 void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report, ChartModel& chart)
 {
-    report.appendLine(" ");
-    report.appendLine("AutoCorrelation Calculations");
-    report.appendLine(" ");
-    appendVariableLines(report, *v.selected.worksheet.grid, v.selected.worksheet.number, v.selected.column);
+    appendHeading(report, "AutoCorrelation Calculations");
+    appendVariableLines(report, v.picked);
     report.appendLine(" ");
     const int n = static_cast<int>(v.values.size());
-    chart.setThisSerie(static_cast<int>(v.selected.place));
+    chart.setThisSerie(static_cast<int>(v.picked.selectedIndex));
     report.appendLine("# Of Data Points\t" + std::to_string(n));
     report.appendLine(" ");
-    // Lags above n - 1 get no line; c(-k) = c(k), so one table of |lag| serves.
+    // Lags above n - 1 get no line and keep their 0 point.
     const int top = std::min(lags.hi, n - 1);
     if (lags.lo <= top) {
-        const int low = lags.lo <= 0 && top >= 0 ? 0 : std::min(std::abs(lags.lo), std::abs(top));
-        const int high = std::min(std::max(std::abs(lags.lo), std::abs(top)), n - 1);
-        const std::vector<double> c = low <= high ? autoCovariances(v.values, v.mean, low, high)
-                                                  : std::vector<double>{};
+        const CovarianceTable c = covariances(v, lags.lo, top);
         for (int lag = lags.lo; lag <= top; ++lag) {
-            const int a = std::abs(lag);
-            const double cl = a < n ? c[a - low] : 0.0;
-            const double r = storeDouble(cl / static_cast<long double>(v.c0));
+            const double r = storeDouble(c.at(lag, n) / static_cast<long double>(v.c0));
             report.appendLine("Lag:\t" + std::to_string(lag) + "\tr(k):\t" + formatFixed(r));
             chart.setPointValue(lag - lags.lo, r);
         }
@@ -79,16 +87,12 @@ void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report,
 
 }  // namespace
 
-bool runAutocorrelation(const AutocorrelationInput& input, Workbench& workbench,
-                        const std::function<void()>& closeDialog)
+bool runAutocorrelation(const AnalysisRun& run, const AutocorrelationInput& input)
 {
     if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Any))
         return false;
-    const std::vector<SelectedVariable> walk = selectedVariables(workbench, input.selected);
-    for (const SelectedVariable& s : walk)
-        if (!checkcolumn(*s.worksheet.grid, s.worksheet.number, s.column))
-            return false;
-    if (input.selected.empty())
+    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
+    if (!checkPickedColumns(walk) || input.selected.empty())
         return false;
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
     if (lags.points() > kMaxPoints)
@@ -97,7 +101,7 @@ bool runAutocorrelation(const AutocorrelationInput& input, Workbench& workbench,
     if (!variables)
         return false;
 
-    ChartModel& chart = workbench.openChart(GraphKind::AutoCorrelation);
+    ChartModel& chart = run.bench.openChart(GraphKind::AutoCorrelation);
     const int series = static_cast<int>(input.selected.size());
     chart.dataOpen(series, lags.points());
     for (int s = 0; s < series; ++s) {
@@ -108,11 +112,11 @@ bool runAutocorrelation(const AutocorrelationInput& input, Workbench& workbench,
     for (int lag = lags.lo; lag <= lags.hi; ++lag)
         chart.setPointLabel(lag - lags.lo, std::to_string(lag));
     for (const Variable& v : *variables)
-        reportVariable(v, lags, workbench.results(), chart);
+        reportVariable(v, lags, run.bench.results(), chart);
 
-    closeDialog();
-    workbench.bringResultsToFront();
+    run.closeDialog();
+    run.bench.bringResultsToFront();
     chart.dataClose();
-    workbench.bringChartToFront();
+    run.bench.bringChartToFront();
     return true;
 }

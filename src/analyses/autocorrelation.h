@@ -1,10 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-class Workbench;
+#include "analyses/analysis_base.h"
 
 // What the autocorrelation dialog holds when OK is pressed.
 struct AutocorrelationInput {
@@ -16,8 +15,8 @@ struct AutocorrelationInput {
 // The autocorrelation's OK. Returns false when a field, a column check or a
 // variable without variance stopped it (nothing appended, no chart); then the
 // dialog stays open. Otherwise reports and draws every selected variable,
-// calls closeDialog, brings the Results Sheet and then the chart to the front,
-// and returns true. A lag that does not convert abandons the command
-// (CommandError) before the chart opens.
-bool runAutocorrelation(const AutocorrelationInput& input, Workbench& workbench,
-                        const std::function<void()>& closeDialog);
+// closes the dialog, brings the Results Sheet and then the chart to the
+// front, and returns true. A lag that does not convert, or a range of more
+// points than the chart takes, abandons the command (CommandError) before
+// the chart opens.
+bool runAutocorrelation(const AnalysisRun& run, const AutocorrelationInput& input);

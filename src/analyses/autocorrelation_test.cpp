@@ -3,35 +3,30 @@
 #include <cstdlib>
 #include <optional>
 
-#include "analyses/correlation_pending.h"
 #include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
 #include "analyses/stats/lagged_sums.h"
-#include "analyses/variable_lines.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "common/workbench.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
-
-using namespace pending;
 
 namespace {
 
 struct Series {
-    SelectedVariable selected;
+    PickedVariable picked;
     std::vector<long double> values;
     double mean = 0.0;
     double c0 = 0.0;
 };
 
-std::optional<Series> loadSeries(const SelectedVariable& s, const std::vector<std::string>& keys)
+std::optional<Series> loadSeries(const PickedVariable& picked, const std::vector<std::string>& keys)
 {
-    Series series{s, columnValues(*s.worksheet.grid, s.column)};
+    Series series{picked, columnValues(*picked.sheet.grid, picked.column)};
     series.mean = columnMean(series.values).mean;
     series.c0 = autoCovariances(series.values, series.mean, 0, 0)[0];
     if (series.c0 == 0.0) {
-        messageBoxes().error(keys[s.place] + " Has No Variance");
+        messageBoxes().error(keys[picked.selectedIndex] + " Has No Variance");
         return std::nullopt;
     }
     return series;
@@ -82,23 +77,20 @@ double autoCorrelationVariance(std::span<const long double> r, int k)
     return storeDouble(checkedDivide(v, p));
 }
 
-bool runAutocorrelationTest(const AutocorrelationTestInput& input, Workbench& workbench,
-                            const std::function<void()>& closeDialog)
+bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInput& input)
 {
     if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::NotNegative))
         return false;
-    for (const SelectedVariable& s : selectedVariables(workbench, input.selected))
-        if (!checkcolumn(*s.worksheet.grid, s.worksheet.number, s.column))
-            return false;
-    const std::optional<SelectedVariable> first = findSeries(workbench, input.selected, 0);
+    if (!checkPickedColumns(selectedVariableWalk(run.bench, input.selected)))
+        return false;
+    const std::optional<PickedVariable> first = lookUpSeries(run.bench, input.selected, 0);
     if (!first)
         return false;
-    const std::optional<SelectedVariable> second = findSeries(workbench, input.selected, 1);
+    const std::optional<PickedVariable> second = lookUpSeries(run.bench, input.selected, 1);
     if (!second)
         return false;
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
-    if (countDataPoints(*first->worksheet.grid, first->column) !=
-        countDataPoints(*second->worksheet.grid, second->column)) {
+    if (countDataPoints(*first->sheet.grid, first->column) != countDataPoints(*second->sheet.grid, second->column)) {
         messageBoxes().error("Number Of Data Points Does Not Match");
         return false;
     }
@@ -109,7 +101,7 @@ bool runAutocorrelationTest(const AutocorrelationTestInput& input, Workbench& wo
     if (!s2)
         return false;
 
-    ChartModel& chart = workbench.openChart(GraphKind::AutoCorrelationTest);
+    ChartModel& chart = run.bench.openChart(GraphKind::AutoCorrelationTest);
     const int n = static_cast<int>(s1->values.size());
     chart.dataOpen(3, lags.points());
     const std::vector<long double> r1 = autocorrelationTable(*s1);
@@ -117,12 +109,10 @@ bool runAutocorrelationTest(const AutocorrelationTestInput& input, Workbench& wo
     for (int k = lags.lo; k <= std::min(lags.hi, n); ++k)
         chart.setPointLabel(k - lags.lo, std::to_string(k));
 
-    ReportSink& report = workbench.results();
-    report.appendLine(" ");
-    report.appendLine("AutoCorrelation Test Calculations");
-    report.appendLine(" ");
-    appendVariableLines(report, *first->worksheet.grid, first->worksheet.number, first->column);
-    appendVariableLines(report, *second->worksheet.grid, second->worksheet.number, second->column);
+    ReportSink& report = run.bench.results();
+    appendHeading(report, "AutoCorrelation Test Calculations");
+    appendVariableLines(report, *first);
+    appendVariableLines(report, *second);
     report.appendLine(" ");
 
     Bounds bounds;
@@ -140,14 +130,14 @@ bool runAutocorrelationTest(const AutocorrelationTestInput& input, Workbench& wo
                           formatFixed(v2) + "\t\tV(r1(k)-r2(k))\t" + formatFixed(variance));
     }
     chart.dataClose();
-    // With no lag inside the data nothing was drawn; the axis then stays automatic.
+    // With no lag inside the data nothing was drawn; the axis keeps the opener's bounds.
     if (lags.lo <= n) {
         chart.setAxisBound(1, bounds.max);
         chart.setAxisBound(0, bounds.min);
     }
 
-    closeDialog();
-    workbench.bringResultsToFront();
-    workbench.bringChartToFront();
+    run.closeDialog();
+    run.bench.bringResultsToFront();
+    run.bench.bringChartToFront();
     return true;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-class Workbench;
+#include "analyses/analysis_base.h"
 
 // What the autocorrelation test dialog holds when OK is pressed.
 struct AutocorrelationTestInput {
@@ -17,11 +16,10 @@ struct AutocorrelationTestInput {
 // The test's OK. Returns false when a field, a column check, the series
 // lookup, unequal lengths or a series without variance stopped it (nothing
 // appended, no chart; the dialog stays open). Otherwise reports and draws the
-// lags, calls closeDialog, brings the Results Sheet and then the chart to the
+// lags, closes the dialog, brings the Results Sheet and then the chart to the
 // front and returns true. A lag that does not convert abandons the command
 // (CommandError) before the chart opens.
-bool runAutocorrelationTest(const AutocorrelationTestInput& input, Workbench& workbench,
-                            const std::function<void()>& closeDialog);
+bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInput& input);
 
 // Bartlett's variance of r(k) from the autocorrelations r(0) .. r(N) of one
 // series: the sum over i = 1 .. N - k of (N - i) (r(|k - i|) + r(k + i) -

@@ -3,18 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "analyses/correlation_pending.h"
 #include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
 #include "analyses/stats/lagged_sums.h"
-#include "analyses/variable_lines.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "common/workbench.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
-
-using namespace pending;
 
 namespace {
 
@@ -24,9 +19,9 @@ struct Series {
     double deviation = 0.0;  // population standard deviation
 };
 
-Series loadSeries(const SelectedVariable& s)
+Series loadSeries(const PickedVariable& picked)
 {
-    Series series{columnValues(*s.worksheet.grid, s.column)};
+    Series series{columnValues(*picked.sheet.grid, picked.column)};
     series.mean = columnMean(series.values).mean;
     series.deviation = storeDouble(checkedSqrt(centralMoment(series.values, 2, series.mean)));
     return series;
@@ -56,41 +51,38 @@ std::vector<double> crossSums(const Series& a, const Series& b, const LagRange& 
 
 }  // namespace
 
-bool runCrossCorrelation(const CrossCorrelationInput& input, Workbench& workbench)
+bool runCrossCorrelation(const AnalysisRun& run, const CrossCorrelationInput& input)
 {
     if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Any))
         return false;
     double rmax = -10000.0;
     int kmax = 0;
-    const std::optional<SelectedVariable> first = findSeries(workbench, input.selected, 0);
+    const std::optional<PickedVariable> first = lookUpSeries(run.bench, input.selected, 0);
     if (!first)
         return false;
-    const std::optional<SelectedVariable> second = findSeries(workbench, input.selected, 1);
+    const std::optional<PickedVariable> second = lookUpSeries(run.bench, input.selected, 1);
     if (!second)
         return false;
-    const int n = countDataPoints(*first->worksheet.grid, first->column);
-    if (n != countDataPoints(*second->worksheet.grid, second->column)) {
+    const int n = countDataPoints(*first->sheet.grid, first->column);
+    if (n != countDataPoints(*second->sheet.grid, second->column)) {
         messageBoxes().error("Number Of Data Points Does Not Match");
         return false;
     }
-    if (!checkcolumn(*first->worksheet.grid, first->worksheet.number, first->column) ||
-        !checkcolumn(*second->worksheet.grid, second->worksheet.number, second->column))
+    if (!checkPickedColumns({*first, *second}))
         return false;
     const Series a = loadSeries(*first);
     const Series b = loadSeries(*second);
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
 
-    ReportSink& report = workbench.results();
-    report.appendLine(" ");
-    report.appendLine("CrossCorrelation Calculations");
-    report.appendLine(" ");
-    appendVariableLines(report, *first->worksheet.grid, first->worksheet.number, first->column);
-    appendVariableLines(report, *second->worksheet.grid, second->worksheet.number, second->column);
+    ReportSink& report = run.bench.results();
+    appendHeading(report, "CrossCorrelation Calculations");
+    appendVariableLines(report, *first);
+    appendVariableLines(report, *second);
     report.appendLine(" ");
     report.appendLine("# Of Data Points\t" + std::to_string(n));
     report.appendLine(" ");
 
-    ChartModel& chart = workbench.openChart(GraphKind::CrossCorrelation);
+    ChartModel& chart = run.bench.openChart(GraphKind::CrossCorrelation);
     chart.dataOpen(1, lags.points());
     chart.setThisSerie(0);
     const std::vector<double> sums = crossSums(a, b, lags);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-class Workbench;
+#include "analyses/analysis_base.h"
 
 // What the cross-correlation dialog holds when OK is pressed.
 struct CrossCorrelationInput {
@@ -18,4 +18,4 @@ struct CrossCorrelationInput {
 // is not closed by it. A lag that does not convert abandons the command
 // (CommandError) before anything is appended; a constant series abandons it
 // at the first coefficient, with the header lines and the chart kept.
-bool runCrossCorrelation(const CrossCorrelationInput& input, Workbench& workbench);
+bool runCrossCorrelation(const AnalysisRun& run, const CrossCorrelationInput& input);

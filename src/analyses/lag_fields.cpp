@@ -1,7 +1,7 @@
 #include "analyses/lag_fields.h"
 
-#include "common/command_error.h"
-#include "common/message_boxes.h"
+#include <utility>
+
 #include "common/numbers.h"
 
 namespace {
@@ -13,50 +13,35 @@ bool lagFieldPasses(std::string_view text, LagSign sign)
     return sign == LagSign::Any || plainValue(text) >= 0.0L;
 }
 
-int convertLag(std::string_view text)
-{
-    const long value = toInteger(text);
-    if (value < -32768 || value > 32767)
-        throw CommandError("Range check error");
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 std::string lagFieldMessage(std::string_view label, std::string_view text)
 {
-    return std::string(label) + " \" " + std::string(text) + " \" Is Not A Valid Integer Value";
+    return std::string(label) + " " + QUOTE + " " + std::string(text) + " " + QUOTE + " Is Not A Valid Integer Value";
 }
 
 bool lagFieldsValid(std::string_view fromText, std::string_view toText, LagSign sign)
 {
-    if (!lagFieldPasses(fromText, sign)) {
-        messageBoxes().error(lagFieldMessage("From Lag", fromText));
-        return false;
-    }
-    if (!lagFieldPasses(toText, sign)) {
-        messageBoxes().error(lagFieldMessage("To Lag", toText));
-        return false;
-    }
-    return true;
+    FieldChecks checks;
+    checks.require(lagFieldPasses(fromText, sign), lagFieldMessage("From Lag", fromText));
+    checks.require(lagFieldPasses(toText, sign), lagFieldMessage("To Lag", toText));
+    return checks.passed();
 }
 
 LagRange convertLagRange(std::string_view fromText, std::string_view toText)
 {
-    LagRange range{convertLag(fromText), convertLag(toText)};
+    LagRange range{int16Value(fromText), int16Value(toText)};
     if (range.lo > range.hi)
         std::swap(range.lo, range.hi);
     return range;
 }
 
-std::optional<std::string> steppedLagField(std::string_view label, std::string_view text, int step, LagSign sign)
+SpinStep lagSpinStep(std::string_view label, LagSign sign)
 {
-    if (!lagFieldPasses(text, sign)) {
-        messageBoxes().error(lagFieldMessage(label, text));
-        return std::nullopt;
-    }
-    const long double value = toReal(text);
-    if (sign == LagSign::NotNegative && step < 0 && value < 1.0L)
-        return std::nullopt;
-    return formatGeneral(value + step);
+    SpinStep spin;
+    spin.valid = [sign](std::string_view text) { return lagFieldPasses(text, sign); };
+    spin.message = [label = std::string(label)](std::string_view text) { return lagFieldMessage(label, text); };
+    if (sign == LagSign::NotNegative)
+        spin.mayStepDown = [](long double value) { return value >= 1.0L; };
+    return spin;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "analyses/analysis_base.h"
 
 // The From Lag and To Lag fields of the correlation dialogs.
 
@@ -28,7 +29,6 @@ struct LagRange {
 // outside -32768..32767 abandons the command (CommandError).
 LagRange convertLagRange(std::string_view fromText, std::string_view toText);
 
-// A spin button on a lag field: the text to write back, General(value + step),
-// or nothing when the field fails its test (the message is shown) or, for
-// NotNegative fields, when Down would go below 0.
-std::optional<std::string> steppedLagField(std::string_view label, std::string_view text, int step, LagSign sign);
+// The spin buttons of a lag field: steps of 1, the field's message on an
+// invalid text; NotNegative fields do not step below 0.
+SpinStep lagSpinStep(std::string_view label, LagSign sign);

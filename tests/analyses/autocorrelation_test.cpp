@@ -4,23 +4,12 @@
 #include "common/command_error.h"
 #include "common/message_boxes.h"
 #include "correlation_test_data.h"
-#include "correlation_workbench.h"
 
 namespace {
 
-struct RunEnd {
-    bool completed = false;
-    int closed = 0;
-};
-
-RunEnd run(CorrelationWorkbench& wb, AutocorrelationInput input)
+bool run(StepBench& wb, const AutocorrelationInput& input)
 {
-    RunEnd result;
-    result.completed = runAutocorrelation(input, wb, [&] {
-        ++result.closed;
-        wb.steps.push_back("dialog closed");
-    });
-    return result;
+    return runAutocorrelation(wb.run(), input);
 }
 
 }  // namespace
@@ -28,9 +17,9 @@ RunEnd run(CorrelationWorkbench& wb, AutocorrelationInput input)
 TEST(Autocorrelation, NegativeLagsMirrorThePositiveOnesAndLagsBeyondTheDataStayZero)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet({{"y", texts({"1", "2", "3", "4"})}});
-    ASSERT_TRUE(run(wb, {"4", "-4", {"y.W1.A"}}).completed);
+    StepBench wb;
+    addColumns(wb, {{"y", texts({"1", "2", "3", "4"})}});
+    ASSERT_TRUE(run(wb, {"4", "-4", {"y.W1.A"}}));
 
     const std::vector<std::string> expected = {
         " ", "AutoCorrelation Calculations", " ", "Data Label:\ty", "Location:\t\tWorkSheet 1 Column:A", " ",
@@ -42,8 +31,8 @@ TEST(Autocorrelation, NegativeLagsMirrorThePositiveOnesAndLagsBeyondTheDataStayZ
     EXPECT_TRUE(boxes.shown.empty());
 
     ASSERT_EQ(wb.charts.size(), 1u);
-    EXPECT_EQ(wb.kinds[0], GraphKind::AutoCorrelation);
-    const ChartModel& chart = *wb.charts[0];
+    EXPECT_EQ(wb.charts[0].kind, GraphKind::AutoCorrelation);
+    const ChartModel& chart = wb.charts[0].model;
     ASSERT_EQ(chart.seriesCount(), 1);
     ASSERT_EQ(chart.pointCount(), 9);
     for (int p = 0; p < 9; ++p)
@@ -56,31 +45,30 @@ TEST(Autocorrelation, NegativeLagsMirrorThePositiveOnesAndLagsBeyondTheDataStayZ
 TEST(Autocorrelation, EndsWithDialogClosedResultsThenChartInFront)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet({{"y", texts({"1", "2", "4", "3", "5"})}});
-    const RunEnd r = run(wb, {"0", "30", {"y.W1.A"}});
-    EXPECT_TRUE(r.completed);
+    StepBench wb;
+    addColumns(wb, {{"y", texts({"1", "2", "4", "3", "5"})}});
+    EXPECT_TRUE(run(wb, {"0", "30", {"y.W1.A"}}));
     EXPECT_EQ(wb.steps, texts({"chart opened", "dialog closed", "results to front", "chart to front"}));
-    EXPECT_TRUE(wb.charts[0]->hasData());
+    EXPECT_TRUE(wb.charts[0].model.hasData());
     // Design lags on 5 points: lines for 0..4, the points of 5..30 labelled and 0.
     EXPECT_EQ(wb.lines.size(), 8u + 5u + 1u);
-    EXPECT_EQ(wb.charts[0]->pointCount(), 31);
-    EXPECT_EQ(wb.charts[0]->pointLabel(30), "30");
-    EXPECT_EQ(wb.charts[0]->value(0, 30), 0.0f);
+    EXPECT_EQ(wb.charts[0].model.pointCount(), 31);
+    EXPECT_EQ(wb.charts[0].model.pointLabel(30), "30");
+    EXPECT_EQ(wb.charts[0].model.value(0, 30), 0.0f);
 }
 
 TEST(Autocorrelation, VariablesFollowWorksheetOrderAndFillTheSeriesOfTheirSelectedPlace)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet({{"a", texts({"1", "2", "3", "4"})}});
-    wb.addWorksheet({{"x", texts({"5", "1", "1", "1"})}, {"b", texts({"1", "3", "2", "4"})}});
-    ASSERT_TRUE(run(wb, {"0", "1", {"B.W2.B", "a.W1.A"}}).completed);
+    StepBench wb;
+    addColumns(wb, {{"a", texts({"1", "2", "3", "4"})}});
+    addColumns(wb, {{"x", texts({"5", "1", "1", "1"})}, {"b", texts({"1", "3", "2", "4"})}});
+    ASSERT_TRUE(run(wb, {"0", "1", {"B.W2.B", "a.W1.A"}}));
     EXPECT_EQ(wb.lines[3], "Data Label:\ta");
     EXPECT_EQ(wb.lines[9], "Lag:\t1\tr(k):\t0.3333333");
     EXPECT_EQ(wb.lines[14], "Data Label:\tb");
     EXPECT_EQ(wb.lines[20], "Lag:\t1\tr(k):\t-0.4666667");
-    const ChartModel& chart = *wb.charts[0];
+    const ChartModel& chart = wb.charts[0].model;
     ASSERT_EQ(chart.seriesCount(), 2);
     EXPECT_EQ(chart.value(0, 1), static_cast<float>(-1.75 / 3 / 1.25));
     EXPECT_EQ(chart.value(1, 1), static_cast<float>(1.25 / 3 / 1.25));
@@ -101,9 +89,9 @@ TEST(Autocorrelation, FieldErrorsShowOnlyTheFirstMessage)
     };
     for (const Case& c : cases) {
         ScopedRecordingBoxes boxes;
-        CorrelationWorkbench wb;
-        wb.addWorksheet({{"y", texts({"1", "2", "3"})}});
-        EXPECT_FALSE(run(wb, {c.from, c.to, {"y.W1.A"}}).completed);
+        StepBench wb;
+        addColumns(wb, {{"y", texts({"1", "2", "3"})}});
+        EXPECT_FALSE(run(wb, {c.from, c.to, {"y.W1.A"}}));
         ASSERT_EQ(boxes.shown.size(), 1u) << c.from;
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_TRUE(wb.lines.empty());
@@ -115,9 +103,9 @@ TEST(Autocorrelation, AVariableWithoutVarianceStopsBeforeAnythingIsShown)
 {
     for (const auto& values : {texts({"7", "7", "7"}), texts({"3"})}) {
         ScopedRecordingBoxes boxes;
-        CorrelationWorkbench wb;
-        wb.addWorksheet({{"good", texts({"1", "2", "4"})}, {"flat", values}});
-        EXPECT_FALSE(run(wb, {"0", "30", {"good.W1.A", "flat.W1.B"}}).completed);
+        StepBench wb;
+        addColumns(wb, {{"good", texts({"1", "2", "4"})}, {"flat", values}});
+        EXPECT_FALSE(run(wb, {"0", "30", {"good.W1.A", "flat.W1.B"}}));
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "flat.W1.B Has No Variance");
         EXPECT_TRUE(wb.lines.empty());
@@ -128,9 +116,9 @@ TEST(Autocorrelation, AVariableWithoutVarianceStopsBeforeAnythingIsShown)
 TEST(Autocorrelation, ABadColumnStopsSilentlyAfterItsCheck)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet({{"y", texts({"1", "x2", "3"})}});
-    EXPECT_FALSE(run(wb, {"0", "30", {"y.W1.A"}}).completed);
+    StepBench wb;
+    addColumns(wb, {{"y", texts({"1", "x2", "3"})}});
+    EXPECT_FALSE(run(wb, {"0", "30", {"y.W1.A"}}));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "x2 in WorkSheet 1 Column A is not a valid float value");
     EXPECT_TRUE(wb.charts.empty());
@@ -142,25 +130,25 @@ TEST(Autocorrelation, LagsThatDoNotConvertOrDoNotFitAbandonBeforeTheChartOpens)
         {"5.0", "30"}, {"0", "1e2"}, {"0", "40000"}, {"-32769", "0"}, {"-20000", "20000"}, {"0", "32767"}};
     for (const auto& [from, to] : cases) {
         ScopedRecordingBoxes boxes;
-        CorrelationWorkbench wb;
-        wb.addWorksheet({{"y", texts({"1", "2", "3"})}});
+        StepBench wb;
+        addColumns(wb, {{"y", texts({"1", "2", "3"})}});
         EXPECT_THROW(run(wb, {from, to, {"y.W1.A"}}), CommandError) << from << " " << to;
         EXPECT_TRUE(wb.charts.empty());
         EXPECT_TRUE(wb.lines.empty());
     }
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet({{"y", texts({"1", "2", "3"})}});
-    EXPECT_TRUE(run(wb, {"-16383", "16383", {"y.W1.A"}}).completed);
-    EXPECT_EQ(wb.charts[0]->pointCount(), 32767);
+    StepBench wb;
+    addColumns(wb, {{"y", texts({"1", "2", "3"})}});
+    EXPECT_TRUE(run(wb, {"-16383", "16383", {"y.W1.A"}}));
+    EXPECT_EQ(wb.charts[0].model.pointCount(), 32767);
 }
 
 TEST(Autocorrelation, LynxTrappingsMatchRsAcfRescaledToTheLagDivisor)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet(worksheetFromFile("real_lynx_trappings_1821_1934.txt"));
-    ASSERT_TRUE(run(wb, {"0", "10", {"Lynx trapped.W1.B"}}).completed);
+    StepBench wb;
+    addFileWorksheet(wb, "real_lynx_trappings_1821_1934.txt");
+    ASSERT_TRUE(run(wb, {"0", "10", {"Lynx trapped.W1.B"}}));
     EXPECT_EQ(wb.lines[6], "# Of Data Points\t114");
     // R: acf(lynx)$acf * n / (n - k)
     const char* expected[] = {"1.0000000",  "0.7171091",  "0.2182402",  "-0.1936207", "-0.4492629", "-0.5252551",

@@ -6,20 +6,17 @@
 #include "common/command_error.h"
 #include "common/message_boxes.h"
 #include "correlation_test_data.h"
-#include "correlation_workbench.h"
 
 namespace {
 
-bool run(CorrelationWorkbench& wb, AutocorrelationTestInput input)
+bool run(StepBench& wb, const AutocorrelationTestInput& input)
 {
-    return runAutocorrelationTest(input, wb, [&] { wb.steps.push_back("dialog closed"); });
+    return runAutocorrelationTest(wb.run(), input);
 }
 
-CorrelationWorkbench modelAndReal()
+void addModelAndReal(StepBench& wb)
 {
-    CorrelationWorkbench wb;
-    wb.addWorksheet({{"model", texts({"1", "2", "3", "4"})}, {"real", texts({"2", "1", "4", "3"})}});
-    return wb;
+    addColumns(wb, {{"model", texts({"1", "2", "3", "4"})}, {"real", texts({"2", "1", "4", "3"})}});
 }
 
 // The value after a tab-separated label on a lag line.
@@ -37,7 +34,8 @@ std::string field(const std::string& line, const std::string& label)
 TEST(AutocorrelationTest, BartlettVarianceIsZeroAtLagZeroAndAddsTheMirroredTerm)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb = modelAndReal();
+    StepBench wb;
+    addModelAndReal(wb);
     ASSERT_TRUE(run(wb, {"0", "30", {"model.W1.A", "real.W1.B"}}));
     const std::vector<std::string> head = {" ",
                                            "AutoCorrelation Test Calculations",
@@ -56,8 +54,8 @@ TEST(AutocorrelationTest, BartlettVarianceIsZeroAtLagZeroAndAddsTheMirroredTerm)
     EXPECT_EQ(field(wb.lines[12], "r1(k):"), "0.0000000");
     EXPECT_EQ(field(wb.lines[12], "V(r1(k)-r2(k))"), "0.0000000");
 
-    const ChartModel& chart = *wb.charts[0];
-    EXPECT_EQ(wb.kinds[0], GraphKind::AutoCorrelationTest);
+    const ChartModel& chart = wb.charts[0].model;
+    EXPECT_EQ(wb.charts[0].kind, GraphKind::AutoCorrelationTest);
     ASSERT_EQ(chart.seriesCount(), 3);
     EXPECT_EQ(chart.pointCount(), 31);
     for (int s = 0; s < 3; ++s)
@@ -80,13 +78,14 @@ TEST(AutocorrelationTest, BartlettVarianceIsZeroAtLagZeroAndAddsTheMirroredTerm)
 TEST(AutocorrelationTest, ReversedLagsRunRisingAndSeriesOneIsTheFirstSelected)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb = modelAndReal();
+    StepBench wb;
+    addModelAndReal(wb);
     ASSERT_TRUE(run(wb, {"2", "1", {"real.W1.B", "model.W1.A"}}));
     EXPECT_EQ(wb.lines[3], "Data Label:\treal");
     ASSERT_EQ(wb.lines.size(), 10u);
     EXPECT_EQ(wb.lines[8].substr(0, 7), "Lag:\t1\t");
     EXPECT_EQ(field(wb.lines[8], "V(r1(k)-r2(k))"), "0.1799654");
-    EXPECT_EQ(wb.charts[0]->pointLabel(0), "1");
+    EXPECT_EQ(wb.charts[0].model.pointLabel(0), "1");
 }
 
 TEST(AutocorrelationTest, StopsWithOneMessageAndNothingShown)
@@ -107,8 +106,8 @@ TEST(AutocorrelationTest, StopsWithOneMessageAndNothingShown)
     };
     for (const Case& c : cases) {
         ScopedRecordingBoxes boxes;
-        CorrelationWorkbench wb;
-        wb.addWorksheet({{"model", texts({"1", "2", "3", "4"})}, {"real", c.real}});
+        StepBench wb;
+        addColumns(wb, {{"model", texts({"1", "2", "3", "4"})}, {"real", c.real}});
         EXPECT_FALSE(run(wb, {c.from, c.to, {"model.W1.A", "real.W1.B"}}));
         ASSERT_EQ(boxes.shown.size(), 1u) << c.message;
         EXPECT_EQ(boxes.shown[0].text, c.message);
@@ -122,21 +121,23 @@ TEST(AutocorrelationTest, ALagThatDoesNotConvertOpensNothing)
 {
     for (const char* to : {"5.0", "40000"}) {
         ScopedRecordingBoxes boxes;
-        CorrelationWorkbench wb = modelAndReal();
+        StepBench wb;
+    addModelAndReal(wb);
         EXPECT_THROW(run(wb, {"0", to, {"model.W1.A", "real.W1.B"}}), CommandError);
         EXPECT_TRUE(wb.charts.empty());
         EXPECT_TRUE(wb.lines.empty());
     }
 }
 
-TEST(AutocorrelationTest, LagsAboveTheDataLeaveTheAxisAutomatic)
+TEST(AutocorrelationTest, LagsAboveTheDataKeepTheOpenersAxis)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb = modelAndReal();
+    StepBench wb;
+    addModelAndReal(wb);
     ASSERT_TRUE(run(wb, {"5", "7", {"model.W1.A", "real.W1.B"}}));
     EXPECT_EQ(wb.lines.size(), 8u);
-    EXPECT_FALSE(wb.charts[0]->axisBound(0).has_value());
-    EXPECT_FALSE(wb.charts[0]->axisBound(1).has_value());
+    EXPECT_EQ(wb.charts[0].model.axisBound(0), -1.0f);
+    EXPECT_EQ(wb.charts[0].model.axisBound(1), 1.0f);
 }
 
 TEST(AutocorrelationTest, VarianceOfAWhiteSpectrumIsOneOverNAtEveryLag)
@@ -151,8 +152,8 @@ TEST(AutocorrelationTest, VarianceOfAWhiteSpectrumIsOneOverNAtEveryLag)
 TEST(AutocorrelationTest, HudsonBayLynxAgainstHares)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet(worksheetFromFile("real_hudson_bay_lynx_hare_1900_1920.txt"));
+    StepBench wb;
+    addFileWorksheet(wb, "real_hudson_bay_lynx_hare_1900_1920.txt");
     ASSERT_TRUE(run(wb, {"0", "30", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"}}));
     ASSERT_EQ(wb.lines.size(), 8u + 22u);  // lags 0..21
     EXPECT_EQ(field(wb.lines[8], "V(r1(k)-r2(k))"), "0.0000000");

@@ -4,15 +4,12 @@
 #include "common/command_error.h"
 #include "common/message_boxes.h"
 #include "correlation_test_data.h"
-#include "correlation_workbench.h"
 
 namespace {
 
-CorrelationWorkbench twoSeries(std::vector<std::string> a, std::vector<std::string> b)
+void addTwoSeries(StepBench& wb, std::vector<std::string> a, std::vector<std::string> b)
 {
-    CorrelationWorkbench wb;
-    wb.addWorksheet({{"model", std::move(a)}, {"real", std::move(b)}});
-    return wb;
+    addColumns(wb, {{"model", std::move(a)}, {"real", std::move(b)}});
 }
 
 }  // namespace
@@ -20,8 +17,9 @@ CorrelationWorkbench twoSeries(std::vector<std::string> a, std::vector<std::stri
 TEST(CrossCorrelation, ReportsEveryLagAndTheFirstLargest)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb = twoSeries(texts({"1", "2", "3", "4"}), texts({"2", "3", "4", "1"}));
-    ASSERT_TRUE(runCrossCorrelation({"2", "-2", {"model.W1.A", "real.W1.B"}}, wb));
+    StepBench wb;
+    addTwoSeries(wb, texts({"1", "2", "3", "4"}), texts({"2", "3", "4", "1"}));
+    ASSERT_TRUE(runCrossCorrelation(wb.run(), {"2", "-2", {"model.W1.A", "real.W1.B"}}));
     const std::vector<std::string> expected = {
         " ", "CrossCorrelation Calculations", " ", "Data Label:\tmodel", "Location:\t\tWorkSheet 1 Column:A",
         "Data Label:\treal", "Location:\t\tWorkSheet 1 Column:B", " ", "# Of Data Points\t4", " ",
@@ -30,8 +28,8 @@ TEST(CrossCorrelation, ReportsEveryLagAndTheFirstLargest)
         "Max CrossCorrelation: 0.5500000 at lag1", " "};
     EXPECT_EQ(wb.lines, expected);
     ASSERT_EQ(wb.charts.size(), 1u);
-    EXPECT_EQ(wb.kinds[0], GraphKind::CrossCorrelation);
-    const ChartModel& chart = *wb.charts[0];
+    EXPECT_EQ(wb.charts[0].kind, GraphKind::CrossCorrelation);
+    const ChartModel& chart = wb.charts[0].model;
     EXPECT_EQ(chart.seriesCount(), 1);
     EXPECT_EQ(chart.pointCount(), 5);
     EXPECT_EQ(chart.pointLabel(0), "-2");
@@ -44,8 +42,9 @@ TEST(CrossCorrelation, ReportsEveryLagAndTheFirstLargest)
 TEST(CrossCorrelation, SwappedSeriesMirrorTheLags)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb = twoSeries(texts({"1", "2", "3", "4"}), texts({"2", "3", "4", "1"}));
-    ASSERT_TRUE(runCrossCorrelation({"-2", "2", {"real.W1.B", "model.W1.A"}}, wb));
+    StepBench wb;
+    addTwoSeries(wb, texts({"1", "2", "3", "4"}), texts({"2", "3", "4", "1"}));
+    ASSERT_TRUE(runCrossCorrelation(wb.run(), {"-2", "2", {"real.W1.B", "model.W1.A"}}));
     EXPECT_EQ(wb.lines[3], "Data Label:\treal");
     EXPECT_EQ(wb.lines[11], "Lag:\t-1\tCC(k):\t0.5500000");
     EXPECT_EQ(wb.lines[16], "Max CrossCorrelation: 0.5500000 at lag-1");
@@ -54,9 +53,10 @@ TEST(CrossCorrelation, SwappedSeriesMirrorTheLags)
 TEST(CrossCorrelation, LagsBeyondTheDataAreZeroAndEqualMaximaKeepTheLowerLag)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb = twoSeries(texts({"1", "2"}), texts({"2", "1"}));
-    ASSERT_TRUE(runCrossCorrelation({"5", "-5", {"model.W1.A", "real.W1.B"}}, wb));
-    EXPECT_EQ(wb.charts[0]->pointCount(), 11);
+    StepBench wb;
+    addTwoSeries(wb, texts({"1", "2"}), texts({"2", "1"}));
+    ASSERT_TRUE(runCrossCorrelation(wb.run(), {"5", "-5", {"model.W1.A", "real.W1.B"}}));
+    EXPECT_EQ(wb.charts[0].model.pointCount(), 11);
     EXPECT_EQ(wb.lines[10], "Lag:\t-5\tCC(k):\t0.0000000");
     EXPECT_EQ(wb.lines[14], "Lag:\t-1\tCC(k):\t0.5000000");
     EXPECT_EQ(wb.lines[15], "Lag:\t0\tCC(k):\t-1.0000000");
@@ -87,8 +87,9 @@ TEST(CrossCorrelation, StopsWithOneMessageAndNothingShown)
     };
     for (const Case& c : cases) {
         ScopedRecordingBoxes boxes;
-        CorrelationWorkbench wb = twoSeries(c.a, c.b);
-        EXPECT_FALSE(runCrossCorrelation({c.from, c.to, c.selected}, wb));
+        StepBench wb;
+    addTwoSeries(wb, c.a, c.b);
+        EXPECT_FALSE(runCrossCorrelation(wb.run(), {c.from, c.to, c.selected}));
         ASSERT_EQ(boxes.shown.size(), 1u) << c.message;
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_TRUE(wb.lines.empty());
@@ -100,8 +101,9 @@ TEST(CrossCorrelation, ALagThatDoesNotConvertAbandonsBeforeAnyLine)
 {
     for (const char* from : {"5.0", "-40000"}) {
         ScopedRecordingBoxes boxes;
-        CorrelationWorkbench wb = twoSeries(texts({"1", "2"}), texts({"2", "1"}));
-        EXPECT_THROW(runCrossCorrelation({from, "3", {"model.W1.A", "real.W1.B"}}, wb), CommandError);
+        StepBench wb;
+    addTwoSeries(wb, texts({"1", "2"}), texts({"2", "1"}));
+        EXPECT_THROW(runCrossCorrelation(wb.run(), {from, "3", {"model.W1.A", "real.W1.B"}}), CommandError);
         EXPECT_TRUE(wb.lines.empty());
         EXPECT_TRUE(wb.charts.empty());
     }
@@ -110,8 +112,9 @@ TEST(CrossCorrelation, ALagThatDoesNotConvertAbandonsBeforeAnyLine)
 TEST(CrossCorrelation, AConstantSeriesAbandonsAtTheFirstCoefficientKeepingWhatWasShown)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb = twoSeries(texts({"1", "2", "3"}), texts({"4", "4", "4"}));
-    EXPECT_THROW(runCrossCorrelation({"0", "2", {"model.W1.A", "real.W1.B"}}, wb), ArithmeticError);
+    StepBench wb;
+    addTwoSeries(wb, texts({"1", "2", "3"}), texts({"4", "4", "4"}));
+    EXPECT_THROW(runCrossCorrelation(wb.run(), {"0", "2", {"model.W1.A", "real.W1.B"}}), ArithmeticError);
     EXPECT_EQ(wb.lines.size(), 10u);
     EXPECT_EQ(wb.charts.size(), 1u);
 }
@@ -119,9 +122,9 @@ TEST(CrossCorrelation, AConstantSeriesAbandonsAtTheFirstCoefficientKeepingWhatWa
 TEST(CrossCorrelation, OscillatorPositionAgainstSpeedMatchesRsCcf)
 {
     ScopedRecordingBoxes boxes;
-    CorrelationWorkbench wb;
-    wb.addWorksheet(worksheetFromFile("sd_vensim_harmonic_oscillator.txt"));
-    ASSERT_TRUE(runCrossCorrelation({"-5", "5", {"position.W1.B", "speed.W1.C"}}, wb));
+    StepBench wb;
+    addFileWorksheet(wb, "sd_vensim_harmonic_oscillator.txt");
+    ASSERT_TRUE(runCrossCorrelation(wb.run(), {"-5", "5", {"position.W1.B", "speed.W1.C"}}));
     EXPECT_EQ(wb.lines[8], "# Of Data Points\t501");
     // R: ccf(position, speed, lag.max = 5)
     const char* expected[] = {"-0.2131632", "-0.1907951", "-0.1682337", "-0.1454901", "-0.1225755", "-0.0995013",

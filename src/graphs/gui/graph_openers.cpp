@@ -4,7 +4,6 @@
 
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
-#include "app/gui/window_lookup.h"
 #include "graphs/chart_model.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/gui/chart_widget.h"
@@ -76,5 +75,11 @@ WindowList& graphWindowList(GraphKind kind)
 
 GraphWindow* findActiveGraphWindow(GraphKind kind)
 {
-    return findActiveWindow<GraphWindow>(graphWindowList(kind));
+    // All kinds share one class: a window of another kind never matches,
+    // even when it carries the same number.
+    auto* active = qobject_cast<GraphWindow*>(mainFrame().activeChild());
+    if (active && active->listKind() != graphKindInfo(kind).listKind)
+        active = nullptr;
+    WindowNode* node = graphWindowList(kind).findActiveWindow(active);
+    return node ? static_cast<GraphWindow*>(node->window) : nullptr;
 }

@@ -29,6 +29,7 @@ public:
                              {142, 160, 16, 22});
     }
     std::vector<PickedVariable> walked;
+    int lagValue = 0;
     QLineEdit* lag;
     SpinButton* spin;
 
@@ -39,6 +40,8 @@ protected:
         if (!checks.require(isIntegerField(textOf(lag)), "bad lag"))
             return;
         walked = selectedVariableWalk(bench(), selectedKeys());
+        lagValue = int16Value(textOf(lag));
+        closeDialog();
     }
 };
 
@@ -193,6 +196,22 @@ TEST_F(Picker, FieldFailureShowsOneBoxAndLeavesTheDialogOpen)
     EXPECT_EQ(boxes.shown[0].text, "bad lag");
     EXPECT_TRUE(d->walked.empty());
     EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(Picker, ConversionErrorAbandonsOkInThePlatformBoxAndTheDialogStaysOpen)
+{
+    auto d = open("TAutocorrelation");
+    d->prefill({"a.W1.A"});
+    d->lag->setText("5.0");
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Shown::PlatformError);
+    EXPECT_EQ(boxes.shown[0].text, "'5.0' is not a valid integer value");
+    EXPECT_TRUE(d->isVisible());
+    d->lag->setText("-7");
+    QTest::keyClick(d.get(), Qt::Key_Return);
+    EXPECT_EQ(d->lagValue, -7);
+    EXPECT_FALSE(d->isVisible());
 }
 
 TEST_F(Picker, SpinButtonWritesGeneralBackOrShowsItsMessage)

@@ -214,3 +214,81 @@ TEST_F(FileDialogs, SaveWithoutAFileRunsSaveAs)
     EXPECT_TRUE(SaveAsDialog::latest()->isVisible());
     EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1");
 }
+
+TEST_F(FileDialogs, ADialogClosesWhenItLosesTheActivation)
+{
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    QApplication::processEvents();
+    frame.panel("ETools")->hide();
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
+    EXPECT_FALSE(open->isVisible());
+    EXPECT_FALSE(frame.panel("ETools")->isHidden());
+    EXPECT_EQ(OpenWorksheetDialog::latest(), open) << "hidden, not deleted";
+}
+
+TEST_F(FileDialogs, ALatin1FileIsSavedBackByteForByte)
+{
+    const std::string latin1 = "Caf\xe9\t\r\n";
+    writeFile("latin.txt", latin1);
+    frame.speedButton("SpeedButton10")->click();
+    typeName(OpenWorksheetDialog::latest(), "latin.txt");
+    pressOk(OpenWorksheetDialog::latest());
+    WorksheetWindow* sheet = activeWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->grid().cell(1, 1), "Caf\xc3\xa9");
+    sheet->save();
+    EXPECT_EQ(readFile("latin.txt").substr(0, 5), "Caf\xe9\t");
+}
+
+namespace {
+// A box that takes the activation away while it shows, as a real one does.
+class ActivationTakingBoxes : public RecordingMessageBoxes {
+public:
+    explicit ActivationTakingBoxes(QWidget* taker) : taker_(taker) { setMessageBoxes(this); }
+    ~ActivationTakingBoxes() override { setMessageBoxes(nullptr); }
+    void error(const std::string& text) override
+    {
+        QApplication::setActiveWindow(taker_);
+        QApplication::processEvents();
+        RecordingMessageBoxes::error(text);
+    }
+
+private:
+    QWidget* taker_;
+};
+}
+
+TEST_F(FileDialogs, ADialogStaysOpenBehindItsOwnBox)
+{
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    QApplication::processEvents();
+    ActivationTakingBoxes takingBoxes(&frame);
+    typeName(open, "missing.txt");
+    pressOk(open);
+    ASSERT_EQ(takingBoxes.shown.size(), 1u);
+    EXPECT_TRUE(open->isVisible());
+}
+
+TEST_F(FileDialogs, AReadThatFailsKeepsTheSheetWithoutTheFileName)
+{
+    // Reading this regular-looking file fails at once with an I/O error.
+    const QString failing = "/proc/self/mem";
+    if (!QFileInfo(failing).isFile())
+        GTEST_SKIP() << "no /proc";
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    typeName(open, failing);
+    pressOk(open);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Shown::PlatformError);
+    WorksheetWindow* sheet = activeWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1");
+    EXPECT_FALSE(sheet->hasFile());
+    EXPECT_TRUE(open->isVisible());
+}
