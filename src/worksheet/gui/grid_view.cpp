@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <limits>
 
 #include "worksheet/block_selection.h"
 #include "worksheet/gui/grid_model.h"
@@ -27,6 +28,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // The default limit (32767) would cut a longer cell when its edit ends.
+    editor->setMaxLength(std::numeric_limits<int>::max());
     connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
         const QString clean = cellText(text);
         if (clean != text)
