@@ -94,6 +94,10 @@ GridView::GridView(QWidget* parent) : QTableView(parent), delegate_(new CellDele
     verticalHeader()->setSectionsMovable(true);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
+    // A title cell is no cell to mark: a press on it starts a drag, never
+    // a selection of the whole column or row.
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(false);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
         undoVisualMove(horizontalHeader(), oldVisual, newVisual);
         emit columnDragged(std::size_t(oldVisual) + 1, std::size_t(newVisual) + 1);
