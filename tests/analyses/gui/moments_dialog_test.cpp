@@ -11,6 +11,8 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_openers.h"
+#include "graphs/gui/graph_window.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -107,4 +109,14 @@ TEST_F(MomentsThroughTheFrame, EveryCommandMakesANewDialog)
     MomentsDialog* second = openFromMenu(resultsSheet());
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, second);
+}
+
+TEST_F(MomentsThroughTheFrame, EnabledInEveryWindowAndOpensFromAGraphWindow)
+{
+    GraphWindow* graph = openGraphWindow(GraphKind::AutoCorrelation);
+    for (MdiChild* window : std::initializer_list<MdiChild*>{sheet, &resultsSheet(), graph})
+        EXPECT_TRUE(window->menuItem("Moments1")->isEnabled());
+    MomentsDialog* d = openFromMenu(*graph);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
 }

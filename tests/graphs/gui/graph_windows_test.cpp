@@ -412,3 +412,42 @@ TEST_F(Graphs, PanelRowsSwitchWithTheActiveGraphWindow)
     EXPECT_EQ(visiblePanels(), Names{"CCTools"});
 }
 
+
+TEST_F(Graphs, OptionsDialogWritesBackWhatTheToolbarThenReads)
+{
+    GraphWindow* window = createRegressionGraph("x");
+    fill(window->model(), 2, 40);
+    answerDialog([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Chart Options");
+        dialog.findChild<QSpinBox*>("DecimalsBox")->setValue(7);
+        dialog.findChild<QSpinBox*>("LineWidthBox")->setValue(3);
+        dialog.accept();
+    });
+    button("SpeedButton102")->click();
+    EXPECT_EQ(window->model().decimals(), 7);
+    EXPECT_EQ(window->model().lineWidth(), 3);
+    button("SpeedButton20")->click();
+    button("SpeedButton20")->click();
+    EXPECT_EQ(window->model().decimals(), 8);
+    // Cancel changes nothing.
+    answerDialog([](QDialog& dialog) {
+        dialog.findChild<QSpinBox*>("DecimalsBox")->setValue(1);
+        dialog.reject();
+    });
+    button("SpeedButton102")->click();
+    EXPECT_EQ(window->model().decimals(), 8);
+}
+
+TEST_F(Graphs, ZoomInShowsTheScrollBarAndZoomOutHidesIt)
+{
+    GraphWindow* window = createCCGraph();
+    fill(window->model(), 1, 61);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->chart()->scrollBar()->isVisible());
+    button("SpeedButton44")->click();
+    EXPECT_TRUE(window->chart()->scrollBar()->isVisible());
+    EXPECT_GT(window->chart()->scrollBar()->maximum(), 0);
+    button("SpeedButton45")->click();
+    EXPECT_FALSE(window->chart()->scrollBar()->isVisible());
+    EXPECT_EQ(window->model().zoomLevel(), 0);
+}
