@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "analyses/gui/discrepancy_coefficient_dialog.h"
+#include "analyses/gui/autocorrelation_dialog.h"
+#include "analyses/gui/autocorrelation_test_dialog.h"
+#include "analyses/gui/cross_correlation_dialog.h"
 #include "analyses/gui/moments_dialog.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "analyses/gui/qt_workbench.h"
@@ -28,6 +31,9 @@ struct AnalysisCommand {
 // One row per menu command that opens an analysis dialog.
 const AnalysisCommand kCommands[] = {
     {"Moments1Click", &make<MomentsDialog>},
+    {"AutoCorrelation1Click", &make<AutocorrelationDialog>},
+    {"CrossCorrelation1Click", &make<CrossCorrelationDialog>},
+    {"AutoCorrelationTest1Click", &make<AutocorrelationTestDialog>},
     {"Regression1Click", &make<TrendRegressionDialog>},
     {"DiscrepencyCoefficient1Click", &make<DiscrepancyCoefficientDialog>},
 };
