@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "analyses/gui/discrepancy_coefficient_dialog.h"
+#include "analyses/gui/autocorrelation_dialog.h"
+#include "analyses/gui/autocorrelation_test_dialog.h"
+#include "analyses/gui/cross_correlation_dialog.h"
 #include "analyses/gui/moments_dialog.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "analyses/gui/qt_workbench.h"
@@ -30,6 +33,9 @@ struct AnalysisCommand {
 const AnalysisCommand kCommands[] = {
     {"Moments1Click", &make<MomentsDialog>},
     {"PlotGraph1Click", &make<PlotGraphDialog>},
+    {"AutoCorrelation1Click", &make<AutocorrelationDialog>},
+    {"CrossCorrelation1Click", &make<CrossCorrelationDialog>},
+    {"AutoCorrelationTest1Click", &make<AutocorrelationTestDialog>},
     {"Regression1Click", &make<TrendRegressionDialog>},
     {"DiscrepencyCoefficient1Click", &make<DiscrepancyCoefficientDialog>},
 };
