@@ -242,11 +242,19 @@ TEST_F(PlotGraphWindows, DistanceReportsTheSinglesTheChartHolds)
     EXPECT_EQ(distance[6], "Distance: t2-t1: 1\t y2-y1: 0.200000010430813");
 }
 
-TEST_F(PlotGraphWindows, AClosedPopupKeepsTheInspection)
+TEST_F(PlotGraphWindows, PopupsDialogsAndFocusLeavingKeepTheInspection)
 {
     GraphWindow* window = plot(openDialog(), {0}, "5");
     choose(window, "Marker11", 0, 0);
-    // The popup closed without a choice is no change of the active child.
+    // None of these changes the active child.
     choose(window, "none", 0, 1);
+    PlotGraphDialog* dialog = openDialog(window);
+    QApplication::processEvents();
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Button4"), Qt::LeftButton);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.activeChild(), window);
     EXPECT_TRUE(enabled(window, "Marker21"));
 }
