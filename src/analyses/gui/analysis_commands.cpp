@@ -13,6 +13,7 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
+#include "graphs/gui/plot_graph_dialog.h"
 
 namespace {
 using DialogMaker = AnalysisDialog* (*)(Workbench& bench, QWidget* parent);
@@ -31,6 +32,7 @@ struct AnalysisCommand {
 // One row per menu command that opens an analysis dialog.
 const AnalysisCommand kCommands[] = {
     {"Moments1Click", &make<MomentsDialog>},
+    {"PlotGraph1Click", &make<PlotGraphDialog>},
     {"AutoCorrelation1Click", &make<AutocorrelationDialog>},
     {"CrossCorrelation1Click", &make<CrossCorrelationDialog>},
     {"AutoCorrelationTest1Click", &make<AutocorrelationTestDialog>},
