@@ -98,6 +98,21 @@ TEST(ChartLayout, HitTestFindsTheNearestExistingPoint)
     EXPECT_FALSE(hitTest(ChartModel(), layoutChart(ChartModel(), surface()), 10, 10));
 }
 
+TEST(ChartLayout, SideBySideBarsAreHitByTheirOwnPlace)
+{
+    ChartModel chart = chartOf({{1, 2, 3}, {1, 2, 3}});  // equal values: only the place tells them apart
+    chart.setChartType(ChartKindCode::Bar);
+    ChartGeometry g = layoutChart(chart, surface());
+    EXPECT_LT(g.x(1, 0), g.x(1, 1));
+    EXPECT_NEAR(g.x(1, 1) - g.x(1, 0), g.barWidth, 1e-9);
+    for (int s = 0; s < 2; ++s) {
+        auto hit = hitTest(chart, g, g.x(1, s), g.y(2, s) + 5);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->series, s);
+        EXPECT_EQ(hit->point, 1);
+    }
+}
+
 TEST(ChartLayout, ZoomScrollsAndCondenseNarrows)
 {
     ChartModel chart = chartOf({std::vector<long double>(100, 1)});

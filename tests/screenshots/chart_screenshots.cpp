@@ -113,6 +113,23 @@ QWidget* showDense(MainFrame& frame)
 
 const ScreenshotRender dense("chart_dense_zoomed", showDense);
 
+// Every title, bigger legend fonts, four decimals, both grids, condensed.
+const ScreenshotRender titled("chart_titles", [](MainFrame& frame) -> QWidget* {
+    GraphWindow* window = createRegressionGraph("Inventory");
+    ChartModel& chart = graphChart(*window);
+    chart.setTitleText(ChartTitle::Top, "Quadratic Trend Fit");
+    chart.setTitleText(ChartTitle::Right, "Right title");
+    chart.setTitleText(ChartTitle::Bottom, "Time");
+    chart.setTitleFont(ChartTitle::Bottom, {"", 12, false, true});
+    chart.setXLegendFont({"", 10, true, false});
+    fillWaves(chart, 2, 60, false);
+    chart.setDecimals(4);
+    chart.setGrid(3);
+    chart.setFixedGap(1);
+    chart.setLineWidth(0);
+    return &frame;
+});
+
 struct KindShot {
     const char* name;
     GraphKind kind;

@@ -10,6 +10,7 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/plot_graph_dialog.h"
 #include "help/gui/about_box.h"
 #include "help/gui/help_commands.h"
 #include "help/gui/instructions_window.h"
@@ -20,22 +21,6 @@
 #include <QAction>
 
 namespace {
-
-int visiblePlotGraphDialogs()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "GraphD" && widget->isVisible())
-            ++count;
-    return count;
-}
-
-void closePlotGraphDialogs()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "GraphD")
-            widget->close();
-}
 
 QPlainTextEdit* memoOf(QWidget* window)
 {
@@ -80,14 +65,32 @@ TEST(HelpWindows, InstructionsArePlainReadOnlyText)
 
 TEST(HelpWindows, GraphInstructionsButtonsOpenNoDialog)
 {
-    closePlotGraphDialogs();
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    frame.show();
     InstructionsWindow* window = showGraphInstructions();
     QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_TRUE(window->isMinimized());
     window->showNormal();
     QTest::mouseClick(window->findChild<QPushButton*>("Button2"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(visiblePlotGraphDialogs(), 0);
+    EXPECT_TRUE(frame.findChildren<PlotGraphDialog*>().isEmpty());
+}
+
+TEST(HelpWindows, GraphicalInspectionButtonsOpenAPlotGraphDialogEach)
+{
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    frame.show();
+    const auto dialogs = [&frame] { return frame.findChildren<PlotGraphDialog*>().size(); };
+    InstructionsWindow* window = showGraphicalInspectionInstructions();
+    QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_TRUE(window->isMinimized());
+    EXPECT_EQ(dialogs(), 1);
+    window->showNormal();
+    QTest::mouseClick(window->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs(), 2);
 }
 
 TEST(HelpWindows, EachAboutBoxClosesAlone)
