@@ -267,9 +267,10 @@ bool decimalToLongDouble(const DecimalText& decimal, long double& result)
         std::uint64_t digits = 0;
         for (char c : decimal.digits)
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        long double power = 1.0L;
-        for (long i = 0; i < std::labs(decimal.exponent); ++i)
-            power *= 10.0L;
+        static constexpr long double kExactPowers[28] = {
+            1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+        const long double power = kExactPowers[std::labs(decimal.exponent)];
         result = decimal.exponent >= 0 ? digits * power : digits / power;
         if (decimal.negative)
             result = -result;
@@ -489,9 +490,11 @@ bool isIntegerField(std::string_view text)
 
 long double toReal(std::string_view text)
 {
-    if (!isPlainNumber(text))
+    DecimalText decimal;
+    long double value = 0.0L;
+    if (!parsePlain(text, decimal) || !decimalToLongDouble(decimal, value))
         throwNotReal(text);
-    return plainValue(text);
+    return value;
 }
 
 long toInteger(std::string_view text)
@@ -521,13 +524,10 @@ long toInteger(std::string_view text)
 
 // --- Stores -------------------------------------------------------------------
 
-double storeDouble(long double value)
+void throwStoreError(long double value)
 {
     requireFinite(value);
-    double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throwArithmetic(kOverflow);
-    return stored;
+    throwArithmetic(kOverflow);
 }
 
 float storeSingle(long double value)

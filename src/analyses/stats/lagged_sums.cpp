@@ -6,12 +6,15 @@
 
 #include "common/command_error.h"
 #include "common/numbers.h"
+#include "common/parallel_chunks.h"
 
 namespace {
 
 // Lags are summed in blocks: the sums of a block are independent, so the
 // additions of neighbouring lags overlap instead of waiting on each other.
-constexpr int kBlock = 8;
+constexpr int kBlock = 2;
+// Enough terms to be worth a thread of their own.
+constexpr std::size_t kTermsPerThread = 1 << 20;
 
 template <int Count>
 void sumBlockStretch(const long double* u, const long double* v, std::size_t length, double* sums)
@@ -36,6 +39,25 @@ void sumOneLagFrom(const long double* u, const long double* v, std::size_t from,
     sum = s;
 }
 
+// The lags k0 .. min(k0 + kBlock - 1, last) into block[0 ..]: the terms every
+// lag of the block has, then each lag's own remainder.
+void sumLagBlock(std::span<const long double> u, std::span<const long double> v, int k0, int last, double* block)
+{
+    const std::size_t n = std::min(u.size(), v.size());
+    const int count = std::min(kBlock, last - k0 + 1);
+    const std::size_t lastLag = static_cast<std::size_t>(k0 + count - 1);
+    const std::size_t shared = n > lastLag ? n - lastLag : 0;
+    if (count == kBlock)
+        sumBlockStretch<kBlock>(u.data(), v.data() + k0, shared, block);
+    else
+        for (int j = 0; j < count; ++j)
+            sumOneLagFrom(u.data(), v.data() + k0 + j, 0, shared, block[j]);
+    for (int j = 0; j < count; ++j) {
+        const std::size_t lag = static_cast<std::size_t>(k0 + j);
+        sumOneLagFrom(u.data(), v.data() + lag, shared, n > lag ? n - lag : 0, block[j]);
+    }
+}
+
 }  // namespace
 
 std::vector<long double> deviations(std::span<const long double> values, double mean)
@@ -51,22 +73,15 @@ std::vector<double> laggedProductSums(std::span<const long double> u, std::span<
 {
     const std::size_t n = std::min(u.size(), v.size());
     std::vector<double> sums(static_cast<std::size_t>(last - first + 1), 0.0);
-    for (int k0 = first; k0 <= last; k0 += kBlock) {
-        const int count = std::min(kBlock, last - k0 + 1);
-        double* block = sums.data() + (k0 - first);
-        const std::size_t lastLag = static_cast<std::size_t>(k0 + count - 1);
-        // Terms every lag of the block has, then each lag's own remainder.
-        const std::size_t shared = n > lastLag ? n - lastLag : 0;
-        if (count == kBlock)
-            sumBlockStretch<kBlock>(u.data(), v.data() + k0, shared, block);
-        else
-            for (int j = 0; j < count; ++j)
-                sumOneLagFrom(u.data(), v.data() + k0 + j, 0, shared, block[j]);
-        for (int j = 0; j < count; ++j) {
-            const std::size_t lag = static_cast<std::size_t>(k0 + j);
-            sumOneLagFrom(u.data(), v.data() + lag, shared, n > lag ? n - lag : 0, block[j]);
-        }
-    }
+    const std::size_t blocks = (sums.size() + kBlock - 1) / kBlock;
+    // Each lag block is summed by one thread from start to end, so the order
+    // of every sum stays that of a single pass.
+    const std::size_t termsPerBlock = std::max<std::size_t>(1, n * kBlock);
+    forEachChunk(blocks, std::max<std::size_t>(1, kTermsPerThread / termsPerBlock),
+                 [&](std::size_t begin, std::size_t end) {
+                     for (std::size_t b = begin; b < end; ++b)
+                         sumLagBlock(u, v, first + static_cast<int>(b) * kBlock, last, sums.data() + b * kBlock);
+                 });
     // An overflowed sum stays infinite (or turns NaN) to the end.
     for (double s : sums)
         if (!std::isfinite(s))

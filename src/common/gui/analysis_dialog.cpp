@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -85,6 +86,10 @@ AnalysisDialog::AnalysisDialog(const PickerVariant& variant, Workbench& bench, Q
     setWindowTitle(QString::fromUtf8(variant.caption.data(), static_cast<int>(variant.caption.size())));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(false);
+    // The forms' 8-point font; where it is missing Qt takes its nearest match.
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    setFont(font);
 
     const int selectedHeight = variant.entries == PickerEntries::Two ? kTwoEntryListHeight : kListSide;
     placeLabel(this, "Label1", "Available", {25, 10, 116, 20});

@@ -248,6 +248,15 @@ TEST_F(Graphs, FontsPopupDropsBelowItsButtonAndOpensTheTitleDialog)
     EXPECT_EQ(names, QStringList({"MenuItem22", "MenuItem23", "MenuItem24", "MenuItem25", "MenuItem26",
                                   "MenuItem27", "MenuItem28"}));
     popup->hide();
+    // The popup follows the frame when it moves.
+    const QPoint before = popup->pos();
+    frame.setWindowState(Qt::WindowNoState);
+    frame.setGeometry(60, 50, 900, 600);
+    QApplication::processEvents();
+    fonts->click();
+    EXPECT_EQ(popup->pos(), fonts->mapToGlobal(QPoint(10, fonts->height())));
+    EXPECT_NE(popup->pos(), before);
+    popup->hide();
     answerDialog([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("TextEdit")->setText("Lag");
         dialog.accept();
