@@ -446,6 +446,25 @@ TEST(FormattingProperty, AgreesWithExactDecimalReference)
             EXPECT_EQ(fixedText.size() - fixedText.find('.'), 8u) << fixedText;
             EXPECT_EQ(formatFixed(-value), "-" + fixedText);
         }
+
+        // Every precision the program uses, scientific texts included.
+        struct Format {
+            int precision;
+            int decimals;
+        };
+        for (const Format f : {Format{3, 2}, Format{4, 2}, Format{10, 7}}) {
+            const int significant = std::min(f.precision, place + f.decimals + 1);
+            if (significant < 1)
+                continue;
+            const auto reference = referenceRounding(exact, significant);
+            const std::string text = formatFixed(value, f.precision, f.decimals);
+            EXPECT_EQ(digitsOfText(text), reference) << text;
+            const bool scientific = reference.second >= f.precision;
+            EXPECT_EQ(text.find('E') != std::string::npos, scientific) << text;
+            if (!scientific) {
+                EXPECT_EQ(text.size() - text.find('.'), static_cast<std::size_t>(f.decimals + 1)) << text;
+            }
+        }
     }
 }
 
