@@ -142,6 +142,10 @@ TEST(Stores, SixByteRealRoundsToFortyBitsHalvesAwayFromZero)
         {0x1p-128L - 0x1p-180L, 0.0L},
         {-0x1p-129L, 0.0L},
         {0x1p127L - 0x1p87L, 0x1p127L - 0x1p87L},
+        {-(0x1p127L - 0x1p87L), -(0x1p127L - 0x1p87L)},
+        {-0x1p-128L, -0x1p-128L},
+        {0x1p-128L * (1 + 0x1p-40L), 0x1p-128L * (1 + 0x1p-39L)},  // the smallest magnitude rounds too
+        {0x1p-128L - 0x1p-169L, 0.0L},  // just below: gone, though 40 bits would round it up
     };
     for (const auto& c : cases)
         EXPECT_EQ(storeReal48(c.value), c.stored) << static_cast<double>(c.value);
@@ -163,6 +167,9 @@ TEST(Stores, OverflowsAndNonFiniteValuesAreErrors)
         {real48, 0x1p127L, "Floating point overflow"},
         {real48, 0x1p127L - 0x1p86L, "Floating point overflow"}, // rounds up to 2^127
         {real48, -1e300L, "Floating point overflow"},
+        {real48, -(0x1p127L - 0x1p86L), "Floating point overflow"},
+        {real48, HUGE_VALL, "Floating point overflow"},
+        {real48, std::nanl(""), "Invalid floating point operation"},
         {dbl, 1e309L, "Floating point overflow"},
         {sgl, 1e39L, "Floating point overflow"},
         {dbl, HUGE_VALL, "Floating point overflow"},
