@@ -98,12 +98,20 @@ ChartScale valueScale(const ChartModel& chart, double plotHeight)
         hi = lo + step;
     scale.lo = lo;
     scale.hi = hi;
-    double first = std::ceil(lo / step - 1e-9) * step;
-    for (int i = 0; i <= 40; ++i) {
-        double tick = first + i * step;
-        if (tick > hi + step * 1e-9)
+    // Bounds that are set need not lie on a tick: a finer step keeps at
+    // least two labelled ticks, so the axis can still be read.
+    for (int finer = 0; finer < 4; ++finer) {
+        scale.ticks.clear();
+        double first = std::ceil(lo / step - 1e-9) * step;
+        for (int i = 0; i <= 40; ++i) {
+            double tick = first + i * step;
+            if (tick > hi + step * 1e-9)
+                break;
+            scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+        }
+        if (scale.ticks.size() >= 2)
             break;
-        scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+        step = niceStep(step / 2.5);
     }
     return scale;
 }

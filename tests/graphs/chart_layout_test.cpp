@@ -164,3 +164,23 @@ TEST(ChartLayout, ValueAxisTextsHaveTheChartsDecimals)
     EXPECT_EQ(valueAxisText(-1, 4), "-1.0000");
     EXPECT_EQ(valueAxisText(-1e-320, 2), "0.00");
 }
+
+TEST(ChartScale, BoundsOffTheTicksStillGiveTwoTicksInASmallPlot)
+{
+    struct Case {
+        long double lo, hi;
+        double plotHeight;
+    };
+    const Case cases[] = {{16.2L, 58.7L, 60}, {0.013L, 0.0991L, 40}, {-7.9L, 4.1L, 30}, {101, 149, 300}};
+    for (const Case& c : cases) {
+        ChartModel chart = chartOf({{static_cast<long double>(c.lo), static_cast<long double>(c.hi)}});
+        chart.setAxisBound(1, c.hi);
+        chart.setAxisBound(0, c.lo);
+        ChartScale scale = valueScale(chart, c.plotHeight);
+        ASSERT_GE(scale.ticks.size(), 2u) << static_cast<double>(c.lo);
+        for (double tick : scale.ticks) {
+            EXPECT_GE(tick, scale.lo - 1e-9);
+            EXPECT_LE(tick, scale.hi + 1e-9);
+        }
+    }
+}
