@@ -224,8 +224,16 @@ std::optional<ChartHit> hitTest(const ChartModel& chart, const ChartGeometry& g,
         double along = (x - s * g.depthX - g.front.left + g.scroll) / g.slot - 0.5;
         double fromRaw = std::floor(along - reach / g.slot);
         double toRaw = std::ceil(along + reach / g.slot);
-        int from = static_cast<int>(std::clamp(fromRaw, 0.0, static_cast<double>(g.points - 1)));
-        int to = static_cast<int>(std::clamp(toRaw, 0.0, static_cast<double>(g.points - 1)));
+        // Only points the chart shows: a zoomed chart hides the ones scrolled away.
+        int shownFirst = g.firstVisible, shownLast = g.lastVisible;
+        while (shownFirst < shownLast && g.x(shownFirst, s) < g.front.left - 0.5)
+            ++shownFirst;
+        while (shownLast > shownFirst && g.x(shownLast, s) > g.area.right + 0.5)
+            --shownLast;
+        int from = static_cast<int>(std::clamp(fromRaw, static_cast<double>(shownFirst),
+                                               static_cast<double>(shownLast)));
+        int to = static_cast<int>(std::clamp(toRaw, static_cast<double>(shownFirst),
+                                             static_cast<double>(shownLast)));
         const std::vector<float>& values = chart.seriesValues(s);
         for (int p = from; p <= to; ++p) {
             double dx = g.x(p, s) - x;

@@ -98,6 +98,28 @@ TEST(ChartLayout, HitTestFindsTheNearestExistingPoint)
     EXPECT_FALSE(hitTest(ChartModel(), layoutChart(ChartModel(), surface()), 10, 10));
 }
 
+TEST(ChartLayout, AZoomedChartIsHitOnlyOnThePointsItShows)
+{
+    ChartModel chart = chartOf({std::vector<long double>(60, 1), std::vector<long double>(60, 2)});
+    chart.setZoomLevel(3);
+    for (bool threeD : {false, true}) {
+        chart.setChart3D(threeD);
+        ChartSurface s = surface();
+        s.scroll = 700;
+        ChartGeometry g = layoutChart(chart, s);
+        ASSERT_GT(g.firstVisible, 0);
+        ASSERT_LT(g.lastVisible, 59);
+        // Left of the plot, in the value axis texts, and right of it.
+        for (double x : {5.0, g.front.left - 20, s.width - 5}) {
+            auto hit = hitTest(chart, g, x, 200);
+            ASSERT_TRUE(hit) << x;
+            double at = g.x(hit->point, hit->series);
+            EXPECT_GE(at, g.front.left - 0.5) << x;
+            EXPECT_LE(at, g.area.right + 0.5) << x;
+        }
+    }
+}
+
 TEST(ChartLayout, SideBySideBarsAreHitByTheirOwnPlace)
 {
     ChartModel chart = chartOf({{1, 2, 3}, {1, 2, 3}});  // equal values: only the place tells them apart
