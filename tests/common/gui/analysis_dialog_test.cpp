@@ -136,6 +136,13 @@ TEST_F(Picker, DoubleClickMovesEverySelectedEntry)
     EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "b.W1.B", "c.W1.C"}));
     doubleClick(d->selectedList(), 1);
     EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "c.W1.C"}));
+    // Anywhere in the list: a Ctrl double-click below the entries keeps the
+    // selection and moves it.
+    click(d->availableList(), 0);
+    const QPoint below(10, d->availableList()->viewport()->height() - 5);
+    QTest::mouseClick(d->availableList()->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
+    QTest::mouseDClick(d->availableList()->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
+    EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "c.W1.C", "d.W1.D"}));
 }
 
 TEST_F(Picker, TwoVariableDialogRefusesAThirdEntry)
