@@ -98,12 +98,20 @@ ChartScale valueScale(const ChartModel& chart, double plotHeight)
         hi = lo + step;
     scale.lo = lo;
     scale.hi = hi;
-    double first = std::ceil(lo / step - 1e-9) * step;
-    for (int i = 0; i <= 40; ++i) {
-        double tick = first + i * step;
-        if (tick > hi + step * 1e-9)
+    // Bounds that are set need not lie on a tick: a finer step keeps at
+    // least two labelled ticks, so the axis can still be read.
+    for (int finer = 0; finer < 4; ++finer) {
+        scale.ticks.clear();
+        double first = std::ceil(lo / step - 1e-9) * step;
+        for (int i = 0; i <= 40; ++i) {
+            double tick = first + i * step;
+            if (tick > hi + step * 1e-9)
+                break;
+            scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+        }
+        if (scale.ticks.size() >= 2)
             break;
-        scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+        step = niceStep(step / 2.5);
     }
     return scale;
 }
@@ -216,8 +224,16 @@ std::optional<ChartHit> hitTest(const ChartModel& chart, const ChartGeometry& g,
         double along = (x - s * g.depthX - g.front.left + g.scroll) / g.slot - 0.5;
         double fromRaw = std::floor(along - reach / g.slot);
         double toRaw = std::ceil(along + reach / g.slot);
-        int from = static_cast<int>(std::clamp(fromRaw, 0.0, static_cast<double>(g.points - 1)));
-        int to = static_cast<int>(std::clamp(toRaw, 0.0, static_cast<double>(g.points - 1)));
+        // Only points the chart shows: a zoomed chart hides the ones scrolled away.
+        int shownFirst = g.firstVisible, shownLast = g.lastVisible;
+        while (shownFirst < shownLast && g.x(shownFirst, s) < g.front.left - 0.5)
+            ++shownFirst;
+        while (shownLast > shownFirst && g.x(shownLast, s) > g.area.right + 0.5)
+            --shownLast;
+        int from = static_cast<int>(std::clamp(fromRaw, static_cast<double>(shownFirst),
+                                               static_cast<double>(shownLast)));
+        int to = static_cast<int>(std::clamp(toRaw, static_cast<double>(shownFirst),
+                                             static_cast<double>(shownLast)));
         const std::vector<float>& values = chart.seriesValues(s);
         for (int p = from; p <= to; ++p) {
             double dx = g.x(p, s) - x;

@@ -142,6 +142,10 @@ TEST(Stores, SixByteRealRoundsToFortyBitsHalvesAwayFromZero)
         {0x1p-128L - 0x1p-180L, 0.0L},
         {-0x1p-129L, 0.0L},
         {0x1p127L - 0x1p87L, 0x1p127L - 0x1p87L},
+        {-(0x1p127L - 0x1p87L), -(0x1p127L - 0x1p87L)},
+        {-0x1p-128L, -0x1p-128L},
+        {0x1p-128L * (1 + 0x1p-40L), 0x1p-128L * (1 + 0x1p-39L)},  // the smallest magnitude rounds too
+        {0x1p-128L - 0x1p-169L, 0.0L},  // just below: gone, though 40 bits would round it up
     };
     for (const auto& c : cases)
         EXPECT_EQ(storeReal48(c.value), c.stored) << static_cast<double>(c.value);
@@ -163,6 +167,9 @@ TEST(Stores, OverflowsAndNonFiniteValuesAreErrors)
         {real48, 0x1p127L, "Floating point overflow"},
         {real48, 0x1p127L - 0x1p86L, "Floating point overflow"}, // rounds up to 2^127
         {real48, -1e300L, "Floating point overflow"},
+        {real48, -(0x1p127L - 0x1p86L), "Floating point overflow"},
+        {real48, HUGE_VALL, "Floating point overflow"},
+        {real48, std::nanl(""), "Invalid floating point operation"},
         {dbl, 1e309L, "Floating point overflow"},
         {sgl, 1e39L, "Floating point overflow"},
         {dbl, HUGE_VALL, "Floating point overflow"},
@@ -445,6 +452,25 @@ TEST(FormattingProperty, AgreesWithExactDecimalReference)
             EXPECT_EQ(digitsOfText(fixedText), fixed) << fixedText;
             EXPECT_EQ(fixedText.size() - fixedText.find('.'), 8u) << fixedText;
             EXPECT_EQ(formatFixed(-value), "-" + fixedText);
+        }
+
+        // Every precision the program uses, scientific texts included.
+        struct Format {
+            int precision;
+            int decimals;
+        };
+        for (const Format f : {Format{3, 2}, Format{4, 2}, Format{10, 7}}) {
+            const int significant = std::min(f.precision, place + f.decimals + 1);
+            if (significant < 1)
+                continue;
+            const auto reference = referenceRounding(exact, significant);
+            const std::string text = formatFixed(value, f.precision, f.decimals);
+            EXPECT_EQ(digitsOfText(text), reference) << text;
+            const bool scientific = reference.second >= f.precision;
+            EXPECT_EQ(text.find('E') != std::string::npos, scientific) << text;
+            if (!scientific) {
+                EXPECT_EQ(text.size() - text.find('.'), static_cast<std::size_t>(f.decimals + 1)) << text;
+            }
         }
     }
 }

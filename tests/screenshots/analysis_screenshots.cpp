@@ -77,3 +77,12 @@ static const ScreenshotRender momentsReport("moments_report", [](MainFrame& fram
     QApplication::processEvents();
     return &frame;
 });
+
+// A dialog with the base's fields: edits with labels and spin buttons.
+static const ScreenshotRender autocorrelationDialog("autocorrelation_dialog", [](MainFrame&) -> QWidget* {
+    openTwoWorksheets();
+    AnalysisDialog* dialog = openAnalysisDialog("AutoCorrelation1Click");
+    moveRows(dialog, {0});
+    QApplication::processEvents();
+    return dialog;
+});

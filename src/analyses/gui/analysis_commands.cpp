@@ -53,6 +53,14 @@ AnalysisDialog* openAnalysisDialog(const char* handler)
     return nullptr;
 }
 
+std::vector<std::string> analysisCommandHandlers()
+{
+    std::vector<std::string> handlers;
+    for (const AnalysisCommand& command : kCommands)
+        handlers.emplace_back(command.handler);
+    return handlers;
+}
+
 void registerAnalysisCommands(QObject* context)
 {
     for (const AnalysisCommand& command : kCommands)

@@ -126,9 +126,17 @@ void drawBars(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int 
         return;
     }
     bool threeD = chart.chart3D();
-    double width = g.barWidth;
+    // Bars are upright rectangles: unsmoothed and at least a pixel wide, a
+    // crowded chart keeps its colours instead of fading to grey.
+    double width = std::max(1.0, g.barWidth);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, threeD);
     const std::vector<float>& values = chart.seriesValues(series);
-    p.setPen(QPen(colour.darker(160), 0));
+    // A narrow bar is all outline: it keeps its own colour instead.
+    if (width >= 5)
+        p.setPen(QPen(colour.darker(160), 0));
+    else
+        p.setPen(Qt::NoPen);
     for (int i = g.firstVisible; i <= g.lastVisible; ++i) {
         double centre = g.x(i, series);
         double left = centre - width / 2;
@@ -146,6 +154,7 @@ void drawBars(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int 
                                      bar.bottomRight() + QPointF(dx, -dy), bar.bottomRight()}));
         }
     }
+    p.restore();
 }
 
 void drawSeries(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int series)

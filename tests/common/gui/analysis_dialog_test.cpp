@@ -136,6 +136,13 @@ TEST_F(Picker, DoubleClickMovesEverySelectedEntry)
     EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "b.W1.B", "c.W1.C"}));
     doubleClick(d->selectedList(), 1);
     EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "c.W1.C"}));
+    // Anywhere in the list: a Ctrl double-click below the entries keeps the
+    // selection and moves it.
+    click(d->availableList(), 0);
+    const QPoint below(10, d->availableList()->viewport()->height() - 5);
+    QTest::mouseClick(d->availableList()->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
+    QTest::mouseDClick(d->availableList()->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
+    EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "c.W1.C", "d.W1.D"}));
 }
 
 TEST_F(Picker, TwoVariableDialogRefusesAThirdEntry)
@@ -267,6 +274,17 @@ public:
     void error(const std::string& text) override
     {
         RecordingMessageBoxes::error(text);
+        showModal(text);
+    }
+    void platformError(const std::string& text) override
+    {
+        RecordingMessageBoxes::platformError(text);
+        showModal(text);
+    }
+
+private:
+    static void showModal(const std::string& text)
+    {
         QMessageBox box(QMessageBox::Critical, "Error", QString::fromStdString(text), QMessageBox::Ok,
                         QApplication::activeWindow());
         QTimer::singleShot(100, &box, &QMessageBox::accept);
@@ -290,14 +308,17 @@ TEST_F(Picker, LosingTheActivationClosesButOwnBoxesDoNot)
     ModalBoxes modal;
     setMessageBoxes(&modal);
     d->prefill({"a.W1.A"});
-    d->lag->setText("x");
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QApplication::processEvents();
+    for (const char* lag : {"x", "5.0"}) {  // the dialog's own box, then the platform error box
+        d->lag->setText(lag);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(d->isVisible()) << lag;
+        activate(d.get());  // the window system gives the activation back after the box
+    }
     setMessageBoxes(&boxes);
-    EXPECT_EQ(modal.shown.size(), 1u);
-    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(modal.shown.size(), 2u);
+    EXPECT_EQ(modal.shown[1].kind, RecordingMessageBoxes::Shown::PlatformError);
 
-    activate(d.get());  // the window system gives the activation back after the box
     QWidget other;
     other.show();
     activate(&other);
