@@ -8,6 +8,10 @@
 #include "app/gui/shell.h"
 #include "common/gui/analysis_dialog.h"
 #include "screenshots.h"
+#include "graphs/gui/chart_widget.h"
+#include "graphs/gui/graph_window.h"
+#include "graphs/gui/inspection_popup.h"
+#include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
 namespace {
@@ -42,5 +46,50 @@ static const ScreenshotRender plotGraphWindow("plot_graph_window", [](MainFrame&
     dialog->findChild<QLineEdit*>("Edit2")->setText("10");
     dialog->findChild<QPushButton*>("Button3")->click();
     QApplication::processEvents();
+    return &frame;
+});
+
+namespace {
+// Both runs plotted over ten rows; with `inspect`, markers on points 0 and 3
+// of the model run through the chart's menu event, then Maxima and
+// Inflection Points.
+GraphWindow* plotAndInspect(bool inspect)
+{
+    fillRuns();
+    AnalysisDialog* dialog = openAnalysisDialog("PlotGraph1Click");
+    dialog->findChild<QListWidget*>("ListBox1")->selectAll();
+    dialog->findChild<QPushButton*>("Button1")->click();
+    dialog->findChild<QLineEdit*>("Edit2")->setText("10");
+    dialog->findChild<QPushButton*>("Button3")->click();
+    QApplication::processEvents();
+    GraphWindow* window = mainFrame().findChildren<GraphWindow*>().back();
+    const InspectionPopup* popup = window->inspection();
+    const std::pair<InspectionItem, int> commands[] = {{InspectionItem::Marker1, 0},
+                                                       {InspectionItem::Marker2, 3},
+                                                       {InspectionItem::Maxima, 1},
+                                                       {InspectionItem::InflectionPoints, 1}};
+    for (const auto& [item, point] : commands)
+        if (inspect)
+            emit window->chart()->menuChosen(popup->commandId(item), 0, point);
+    return window;
+}
+}  // namespace
+
+static QWidget* showPopup(bool inspect)
+{
+    GraphWindow* window = plotAndInspect(inspect);
+    InspectionPopup* popup = window->inspection();
+    popup->popup(window->chart()->mapToGlobal(QPoint(120, 120)));
+    return popup;
+}
+
+static const ScreenshotRender freshMenu("plot_graph_inspection_popup_fresh",
+                                        [](MainFrame&) -> QWidget* { return showPopup(false); });
+static const ScreenshotRender inspectionMenu("plot_graph_inspection_popup",
+                                             [](MainFrame&) -> QWidget* { return showPopup(true); });
+
+static const ScreenshotRender inspectionResults("plot_graph_inspection_results", [](MainFrame& frame) -> QWidget* {
+    plotAndInspect(true);
+    frame.activateChild(&resultsSheet());
     return &frame;
 });

@@ -22,6 +22,21 @@
 
 namespace {
 
+// Calls back when any Plot Graph dialog is shown.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> onShow) : onShow_(std::move(onShow)) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<PlotGraphDialog*>(watched))
+            onShow_();
+        return false;
+    }
+
+private:
+    std::function<void()> onShow_;
+};
+
 QPlainTextEdit* memoOf(QWidget* window)
 {
     return window->findChild<QPlainTextEdit*>("Memo1");
@@ -77,20 +92,38 @@ TEST(HelpWindows, GraphInstructionsButtonsOpenNoDialog)
     EXPECT_TRUE(frame.findChildren<PlotGraphDialog*>().isEmpty());
 }
 
-TEST(HelpWindows, GraphicalInspectionButtonsOpenAPlotGraphDialogEach)
+// The new dialog closes when it loses the activation, so it opens only once
+// the instructions window is out of the way, and it stays open and active.
+TEST(HelpWindows, GraphicalInspectionButtonsOpenAPlotGraphDialogThatStaysOpen)
 {
     ScopedRecordingBoxes boxes;
     MainFrame frame;
     frame.show();
-    const auto dialogs = [&frame] { return frame.findChildren<PlotGraphDialog*>().size(); };
-    InstructionsWindow* window = showGraphicalInspectionInstructions();
-    QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_TRUE(window->isMinimized());
-    EXPECT_EQ(dialogs(), 1);
-    window->showNormal();
-    QTest::mouseClick(window->findChild<QPushButton*>("Button2"), Qt::LeftButton);
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(dialogs(), 2);
+    QApplication::setActiveWindow(&frame);
+    struct Case {
+        const char* button;
+        bool minimised;
+    };
+    for (const Case& c : {Case{"Button1", true}, Case{"Button2", false}}) {
+        InstructionsWindow* window = showGraphicalInspectionInstructions();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        // Whether the window had gone when the dialog showed.
+        bool windowGoneAtShow = false;
+        ShowWatcher watcher([&] { windowGoneAtShow = window->isMinimized() || !window->isVisible(); });
+        const auto before = frame.findChildren<PlotGraphDialog*>().size();
+        QTest::mouseClick(window->findChild<QPushButton*>(c.button), Qt::LeftButton);
+        QTest::qWait(100);
+        const auto dialogs = frame.findChildren<PlotGraphDialog*>();
+        ASSERT_EQ(dialogs.size(), before + 1) << c.button;
+        EXPECT_TRUE(windowGoneAtShow) << c.button;
+        EXPECT_EQ(window->isMinimized(), c.minimised) << c.button;
+        EXPECT_EQ(window->isVisible(), c.minimised) << c.button;
+        EXPECT_TRUE(dialogs.back()->isVisible()) << c.button;
+        EXPECT_TRUE(dialogs.back()->isActiveWindow()) << c.button;
+        dialogs.back()->close();
+        window->close();
+    }
 }
 
 TEST(HelpWindows, EachAboutBoxClosesAlone)
