@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "analyses/lag_fields.h"
 #include "analyses/stats/column_statistics.h"
@@ -18,23 +19,48 @@ namespace {
 // The chart's point count is packed into 16 bits.
 constexpr int kMaxPoints = 32767;
 
-struct Variable {
-    PickedVariable picked;
-    std::vector<long double> values;
-    double mean = 0.0;
-    double c0 = 0.0;
+// c(|L|) for every lag of lo..top that lies within the data (|L| < n), as
+// one table starting at the smallest |L|.
+struct CovarianceTable {
+    int first = 0;
+    std::vector<double> values;
+    bool has(int lag) const { return lag >= first && lag < first + static_cast<int>(values.size()); }
+    double at(int lag) const { return has(std::abs(lag)) ? values[std::abs(lag) - first] : 0.0; }
 };
 
-// Every picked variable with its c(0); a variable without variance is
-// reported and stops the run.
+struct Variable {
+    PickedVariable picked;
+    int n = 0;
+    double c0 = 0.0;
+    CovarianceTable c;
+};
+
+CovarianceTable covariances(std::span<const long double> values, double mean, int lo, int top)
+{
+    const int n = static_cast<int>(values.size());
+    CovarianceTable table;
+    if (lo > top)
+        return table;
+    table.first = lo <= 0 && top >= 0 ? 0 : std::min(std::abs(lo), std::abs(top));
+    const int last = std::min(std::max(std::abs(lo), std::abs(top)), n - 1);
+    if (table.first <= last)
+        table.values = autoCovariances(values, mean, table.first, last);
+    return table;
+}
+
+// Every picked variable with its autocovariances; a variable without
+// variance is reported and stops the run.
 std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVariable>& walk,
-                                                   const std::vector<std::string>& selected)
+                                                   const std::vector<std::string>& selected, const LagRange& lags)
 {
     std::vector<Variable> variables;
     for (const PickedVariable& picked : walk) {
-        Variable v{picked, columnValues(*picked.sheet.grid, picked.column)};
-        v.mean = columnMean(v.values).mean;
-        v.c0 = autoCovariances(v.values, v.mean, 0, 0)[0];
+        const std::vector<long double> values = columnValues(*picked.sheet.grid, picked.column);
+        const double mean = columnMean(values).mean;
+        Variable v{picked, static_cast<int>(values.size()), 0.0, {}};
+        // Lags above n - 1 get no line.
+        v.c = covariances(values, mean, lags.lo, std::min(lags.hi, v.n - 1));
+        v.c0 = v.c.has(0) ? v.c.at(0) : autoCovariances(values, mean, 0, 0)[0];
         if (v.c0 == 0.0) {
             messageBoxes().error(selected[picked.selectedIndex] + " Has No Variance");
             return std::nullopt;
@@ -44,43 +70,19 @@ std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVaria
     return variables;
 }
 
-// c(|L|) for every lag of lo..top that lies within the data (|L| < n), as
-// one table starting at the smallest |L|.
-struct CovarianceTable {
-    int first = 0;
-    std::vector<double> values;
-    double at(int lag, int n) const { return std::abs(lag) < n ? values[std::abs(lag) - first] : 0.0; }
-};
-
-CovarianceTable covariances(const Variable& v, int lo, int top)
-{
-    const int n = static_cast<int>(v.values.size());
-    CovarianceTable table;
-    table.first = lo <= 0 && top >= 0 ? 0 : std::min(std::abs(lo), std::abs(top));
-    const int last = std::min(std::max(std::abs(lo), std::abs(top)), n - 1);
-    if (table.first <= last)
-        table.values = autoCovariances(v.values, v.mean, table.first, last);
-    return table;
-}
-
 void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report, ChartModel& chart)
 {
     appendHeading(report, "AutoCorrelation Calculations");
     appendVariableLines(report, v.picked);
     report.appendLine(" ");
-    const int n = static_cast<int>(v.values.size());
     chart.setThisSerie(static_cast<int>(v.picked.selectedIndex));
-    report.appendLine("# Of Data Points\t" + std::to_string(n));
+    report.appendLine("# Of Data Points\t" + std::to_string(v.n));
     report.appendLine(" ");
     // Lags above n - 1 get no line and keep their 0 point.
-    const int top = std::min(lags.hi, n - 1);
-    if (lags.lo <= top) {
-        const CovarianceTable c = covariances(v, lags.lo, top);
-        for (int lag = lags.lo; lag <= top; ++lag) {
-            const double r = storeDouble(c.at(lag, n) / static_cast<long double>(v.c0));
-            report.appendLine("Lag:\t" + std::to_string(lag) + "\tr(k):\t" + formatFixed(r));
-            chart.setPointValue(lag - lags.lo, r);
-        }
+    for (int lag = lags.lo; lag <= std::min(lags.hi, v.n - 1); ++lag) {
+        const double r = storeDouble(v.c.at(lag) / static_cast<long double>(v.c0));
+        report.appendLine("Lag:\t" + std::to_string(lag) + "\tr(k):\t" + formatFixed(r));
+        chart.setPointValue(lag - lags.lo, r);
     }
     report.appendLine("");
 }
@@ -97,7 +99,7 @@ bool runAutocorrelation(const AnalysisRun& run, const AutocorrelationInput& inpu
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
     if (lags.points() > kMaxPoints)
         throw CommandError("Range check error");
-    const std::optional<std::vector<Variable>> variables = loadVariables(walk, input.selected);
+    const std::optional<std::vector<Variable>> variables = loadVariables(walk, input.selected, lags);
     if (!variables)
         return false;
 

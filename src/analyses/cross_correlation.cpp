@@ -32,17 +32,17 @@ Series loadSeries(const PickedVariable& picked)
 // lag in rising t - k), so each sum is the one a lag-by-lag loop forms.
 std::vector<double> crossSums(const Series& a, const Series& b, const LagRange& lags)
 {
-    const std::vector<long double> da = deviations(a.values, a.mean);
-    const std::vector<long double> db = deviations(b.values, b.mean);
+    const CenteredSeries ca{a.values, a.mean};
+    const CenteredSeries cb{b.values, b.mean};
     std::vector<double> sums(static_cast<std::size_t>(lags.points()), 0.0);
     if (lags.hi >= 0) {
         const int first = std::max(lags.lo, 0);
-        const std::vector<double> s = laggedProductSums(db, da, first, lags.hi);
+        const std::vector<double> s = laggedProductSums(cb, ca, first, lags.hi);
         std::copy(s.begin(), s.end(), sums.begin() + (first - lags.lo));
     }
     if (lags.lo < 0) {
         const int last = std::min(lags.hi, -1);
-        const std::vector<double> s = laggedProductSums(da, db, -last, -lags.lo);
+        const std::vector<double> s = laggedProductSums(ca, cb, -last, -lags.lo);
         for (int k = lags.lo; k <= last; ++k)
             sums[k - lags.lo] = s[-k - (-last)];
     }

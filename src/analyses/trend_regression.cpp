@@ -7,8 +7,8 @@
 #include "analyses/multistep_state.h"
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
-#include "common/variable_picker.h"
 #include "common/numbers.h"
+#include "common/variable_picker.h"
 #include "common/workbench.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
@@ -237,12 +237,13 @@ bool variableFits(const PickedVariable& variable, TrendModel model)
         messageBoxes().error("Insufficient Number Of Data Points");
         return false;
     }
-    if (model == TrendModel::Exponential) {
-        for (long double value : columnValues(grid, variable.column))
-            if (value <= 0) {
-                messageBoxes().error(VariableKey(grid, variable.sheet.number, variable.column) + " Has Values Not Above Zero");
-                return false;
-            }
+    if (model != TrendModel::Exponential)
+        return true;
+    const std::vector<long double> values = columnValues(grid, variable.column);
+    if (std::any_of(values.begin(), values.end(), [](long double value) { return value <= 0; })) {
+        messageBoxes().error(VariableKey(grid, variable.sheet.number, variable.column) +
+                             " Has Values Not Above Zero");
+        return false;
     }
     return true;
 }

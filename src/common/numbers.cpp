@@ -244,6 +244,78 @@ bool parsePlain(std::string_view text, DecimalText& out)
     return true;
 }
 
+// The powers of ten that are exact in the 64-bit mantissa.
+constexpr long double kExactPowers[28] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+    1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// One pass for the common short texts (at most 19 significant digits, a
+// scale within 10^27): false, with nothing decided, for any other text, which
+// then takes the full parser. Same grammar and the same correctly rounded value.
+bool shortPlainValue(std::string_view text, long double& result)
+{
+    std::size_t pos = 0;
+    const std::size_t size = text.size();
+    while (pos < size && text[pos] == ' ')
+        ++pos;
+    bool negative = false;
+    if (pos < size && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int fraction = 0;
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; pos < size; ++pos) {
+        const char c = text[pos];
+        if (c == '.') {
+            if (seenPoint)
+                return false;
+            seenPoint = true;
+            continue;
+        }
+        if (!isDigit(c))
+            break;
+        anyDigit = true;
+        fraction += seenPoint;
+        if (significant == 0 && c == '0')
+            continue;
+        if (++significant > 19)
+            return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!anyDigit)
+        return false;
+    long exponent = 0;
+    if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < size && (text[pos] == '+' || text[pos] == '-'))
+            negativeExponent = text[pos++] == '-';
+        if (pos >= size || !isDigit(text[pos]))
+            return false;
+        for (; pos < size && isDigit(text[pos]); ++pos)
+            if ((exponent = exponent * 10 + (text[pos] - '0')) > 1000)
+                return false;
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (pos != size)
+        return false;
+    const long scale = exponent - fraction;
+    if (digits == 0) {
+        result = negative ? -0.0L : 0.0L;
+        return true;
+    }
+    if (scale < -27 || scale > 27)
+        return false;
+    const long double magnitude = static_cast<long double>(digits);
+    result = scale >= 0 ? magnitude * kExactPowers[scale] : magnitude / kExactPowers[-scale];
+    if (negative)
+        result = -result;
+    return true;
+}
+
 // The correctly rounded (to nearest, ties to even) long double of the
 // decimal; false when it does not fit.
 bool decimalToLongDouble(const DecimalText& decimal, long double& result)
@@ -267,9 +339,7 @@ bool decimalToLongDouble(const DecimalText& decimal, long double& result)
         std::uint64_t digits = 0;
         for (char c : decimal.digits)
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        long double power = 1.0L;
-        for (long i = 0; i < std::labs(decimal.exponent); ++i)
-            power *= 10.0L;
+        const long double power = kExactPowers[std::labs(decimal.exponent)];
         result = decimal.exponent >= 0 ? digits * power : digits / power;
         if (decimal.negative)
             result = -result;
@@ -348,39 +418,6 @@ void requireFinite(long double value)
         throwArithmetic(kOverflow);
 }
 
-// The first 18 significant digits of the exact value, truncated.
-DecimalDigits leadingDigits(long double value)
-{
-    requireFinite(value);
-    DecimalDigits result;
-    result.negative = std::signbit(value);
-    if (value == 0.0L)
-        return result;
-    int binaryExponent = 0;
-    long double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    long scale = binaryExponent - 64;
-    while ((mantissa & 1) == 0) {
-        mantissa >>= 1;
-        ++scale;
-    }
-    BigUnsigned exact(mantissa);
-    long decimalShift = 0;
-    if (scale >= 0) {
-        exact.shiftLeft(static_cast<std::size_t>(scale));
-    } else {
-        exact.multiplyByPowerOf5(-scale);
-        decimalShift = scale;
-    }
-    std::string all = exact.toDecimal();
-    result.point = static_cast<long>(all.size()) - 1 + decimalShift;
-    all.resize(std::min<std::size_t>(all.size(), kExactDigits));
-    while (!all.empty() && all.back() == '0')
-        all.pop_back();
-    result.digits = std::move(all);
-    return result;
-}
-
 // Keeps the places 10^place and above, rounding halves away from zero.
 void roundAtPlace(DecimalDigits& number, long place)
 {
@@ -408,6 +445,39 @@ void roundAtPlace(DecimalDigits& number, long place)
     }
     while (!number.digits.empty() && number.digits.back() == '0')
         number.digits.pop_back();
+}
+
+// The exact value rounded to 18 significant digits, halves away from zero:
+// the 18-digit decimal form every number text is then rounded from, so a
+// typed 0.005 (held just below it) still shows as 0.01.
+DecimalDigits leadingDigits(long double value)
+{
+    requireFinite(value);
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    if (value == 0.0L)
+        return result;
+    int binaryExponent = 0;
+    long double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    long scale = binaryExponent - 64;
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++scale;
+    }
+    BigUnsigned exact(mantissa);
+    long decimalShift = 0;
+    if (scale >= 0) {
+        exact.shiftLeft(static_cast<std::size_t>(scale));
+    } else {
+        exact.multiplyByPowerOf5(-scale);
+        decimalShift = scale;
+    }
+    std::string all = exact.toDecimal();
+    result.point = static_cast<long>(all.size()) - 1 + decimalShift;
+    result.digits = std::move(all);
+    roundAtPlace(result, result.point - (kExactDigits - 1));
+    return result;
 }
 
 char digitAtPlace(const DecimalDigits& number, long place)
@@ -461,10 +531,12 @@ bool isPlainNumber(std::string_view text)
 
 long double plainValue(std::string_view text)
 {
+    long double value = 0.0L;
+    if (shortPlainValue(text, value))
+        return value;
     DecimalText decimal;
     if (!parsePlain(text, decimal))
         return 0.0L;
-    long double value = 0.0L;
     if (!decimalToLongDouble(decimal, value))
         throwNotReal(text);
     return value;
@@ -489,9 +561,13 @@ bool isIntegerField(std::string_view text)
 
 long double toReal(std::string_view text)
 {
-    if (!isPlainNumber(text))
+    long double value = 0.0L;
+    if (shortPlainValue(text, value))
+        return value;
+    DecimalText decimal;
+    if (!parsePlain(text, decimal) || !decimalToLongDouble(decimal, value))
         throwNotReal(text);
-    return plainValue(text);
+    return value;
 }
 
 long toInteger(std::string_view text)
@@ -521,13 +597,10 @@ long toInteger(std::string_view text)
 
 // --- Stores -------------------------------------------------------------------
 
-double storeDouble(long double value)
+void throwStoreError(long double value)
 {
     requireFinite(value);
-    double stored = static_cast<double>(value);
-    if (std::isinf(stored))
-        throwArithmetic(kOverflow);
-    return stored;
+    throwArithmetic(kOverflow);
 }
 
 float storeSingle(long double value)

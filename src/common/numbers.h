@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -31,7 +32,15 @@ long toInteger(std::string_view text);
 // --- Stores -----------------------------------------------------------------
 // Each throws ArithmeticError("Floating point overflow") when the value does
 // not fit, and never returns an infinity or NaN.
-double storeDouble(long double value);
+// Inline: sums store after every term. The slow half throws.
+[[noreturn]] void throwStoreError(long double value);
+inline double storeDouble(long double value)
+{
+    const double stored = static_cast<double>(value);
+    if (std::isfinite(stored)) [[likely]]
+        return stored;
+    throwStoreError(value);
+}
 float storeSingle(long double value);
 // The 6-byte real: 40 significant bits, halves away from zero, below 2^-128 is 0.
 long double storeReal48(long double value);

@@ -31,6 +31,22 @@ double spreadOf(double lo, double hi)
 
 }  // namespace
 
+SeriesStyle seriesStyle(const ChartModel& chart, int series)
+{
+    switch (chart.chartType()) {
+    case ChartKindCode::Bar: return SeriesStyle::Bar;
+    case ChartKindCode::Spline: return SeriesStyle::Spline;
+    case ChartKindCode::Area: return SeriesStyle::Area;
+    case ChartKindCode::Line: return SeriesStyle::Line;
+    case ChartKindCode::Mixed:
+        // The test graphs: the outer series are the bounds, the inner ones the differences.
+        if (chart.seriesCount() >= 3)
+            return series == 0 || series == chart.seriesCount() - 1 ? SeriesStyle::DashedLine : SeriesStyle::Bar;
+        return SeriesStyle::Line;
+    }
+    return SeriesStyle::Line;
+}
+
 std::string valueAxisText(double value, int decimals)
 {
     if (std::fabs(value) < 1e-300)
@@ -82,19 +98,31 @@ ChartScale valueScale(const ChartModel& chart, double plotHeight)
         hi = lo + step;
     scale.lo = lo;
     scale.hi = hi;
-    double first = std::ceil(lo / step - 1e-9) * step;
-    for (int i = 0; i <= 40; ++i) {
-        double tick = first + i * step;
-        if (tick > hi + step * 1e-9)
+    // Bounds that are set need not lie on a tick: a finer step keeps at
+    // least two labelled ticks, so the axis can still be read, as long as
+    // their texts do not run into each other.
+    const double minimumSpacing = 16;
+    for (int finer = 0; finer < 4; ++finer) {
+        scale.ticks.clear();
+        double first = std::ceil(lo / step - 1e-9) * step;
+        for (int i = 0; i <= 40; ++i) {
+            double tick = first + i * step;
+            if (tick > hi + step * 1e-9)
+                break;
+            scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+        }
+        double finerStep = niceStep(step / 2.5);
+        if (scale.ticks.size() >= 2 || finerStep / (hi - lo) * plotHeight < minimumSpacing)
             break;
-        scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
+        step = finerStep;
     }
     return scale;
 }
 
 double ChartGeometry::x(int point, int seriesIndex) const
 {
-    return front.left + (point + 0.5) * slot - scroll + seriesIndex * depthX;
+    double shift = seriesIndex < static_cast<int>(barShift.size()) ? barShift[static_cast<std::size_t>(seriesIndex)] : 0;
+    return front.left + (point + 0.5) * slot - scroll + seriesIndex * depthX + shift;
 }
 
 double ChartGeometry::y(double value, int seriesIndex) const
@@ -165,6 +193,20 @@ ChartGeometry layoutChart(const ChartModel& chart, const ChartSurface& surface)
     g.slot = content / points / condense;
     g.maxScroll = std::max(0.0, g.slot * points - g.front.width());
     g.scroll = std::clamp(surface.scroll, 0.0, g.maxScroll);
+    double groupWidth = g.slot * (chart.fixedGap() > 0 ? 1.0 : 0.75);
+    g.barWidth = groupWidth;
+    g.barShift.assign(static_cast<std::size_t>(g.series), 0.0);
+    if (!chart.chart3D()) {
+        std::vector<int> bars;
+        for (int s = 0; s < g.series; ++s)
+            if (seriesStyle(chart, s) == SeriesStyle::Bar)
+                bars.push_back(s);
+        if (!bars.empty()) {
+            g.barWidth = groupWidth / static_cast<double>(bars.size());
+            for (std::size_t i = 0; i < bars.size(); ++i)
+                g.barShift[static_cast<std::size_t>(bars[i])] = -groupWidth / 2 + (i + 0.5) * g.barWidth;
+        }
+    }
     if (g.points > 0) {
         double firstRaw = std::floor(g.scroll / g.slot - 1);
         double lastRaw = std::ceil((g.scroll + g.front.width()) / g.slot);
@@ -185,8 +227,16 @@ std::optional<ChartHit> hitTest(const ChartModel& chart, const ChartGeometry& g,
         double along = (x - s * g.depthX - g.front.left + g.scroll) / g.slot - 0.5;
         double fromRaw = std::floor(along - reach / g.slot);
         double toRaw = std::ceil(along + reach / g.slot);
-        int from = static_cast<int>(std::clamp(fromRaw, 0.0, static_cast<double>(g.points - 1)));
-        int to = static_cast<int>(std::clamp(toRaw, 0.0, static_cast<double>(g.points - 1)));
+        // Only points the chart shows: a zoomed chart hides the ones scrolled away.
+        int shownFirst = g.firstVisible, shownLast = g.lastVisible;
+        while (shownFirst < shownLast && g.x(shownFirst, s) < g.front.left - 0.5)
+            ++shownFirst;
+        while (shownLast > shownFirst && g.x(shownLast, s) > g.area.right + 0.5)
+            --shownLast;
+        int from = static_cast<int>(std::clamp(fromRaw, static_cast<double>(shownFirst),
+                                               static_cast<double>(shownLast)));
+        int to = static_cast<int>(std::clamp(toRaw, static_cast<double>(shownFirst),
+                                             static_cast<double>(shownLast)));
         const std::vector<float>& values = chart.seriesValues(s);
         for (int p = from; p <= to; ++p) {
             double dx = g.x(p, s) - x;
@@ -212,7 +262,7 @@ std::vector<ChartColumn> reduceSeries(const ChartModel& chart, const ChartGeomet
     if (g.lastVisible < g.firstVisible)
         return columns;
     const std::vector<float>& values = chart.seriesValues(series);
-    double origin = g.front.left - g.scroll + series * g.depthX;
+    double origin = g.x(0, series) - 0.5 * g.slot;
     long long currentColumn = std::numeric_limits<long long>::min();
     columns.reserve(static_cast<std::size_t>(g.front.width()) + 4);
     for (int p = g.firstVisible; p <= g.lastVisible; ++p) {

@@ -7,6 +7,10 @@
 
 class ChartModel;
 
+// How a series is drawn under the chart's type.
+enum class SeriesStyle { Line, DashedLine, Spline, Bar, Area };
+SeriesStyle seriesStyle(const ChartModel& chart, int series);
+
 // Where everything of a chart lies on a surface of a given size: the plot
 // area, the value scale, the place of every point. The screen, the printer
 // and the bitmap copy all draw from it, and the popup's hit test reads it.
@@ -51,6 +55,10 @@ struct ChartGeometry {
     int points = 0;
     int series = 0;
     int firstVisible = 0, lastVisible = -1;
+    // Bars of several series stand side by side in 2-D: each series' shift
+    // from the point's centre, and the width of one bar.
+    std::vector<double> barShift;
+    double barWidth = 0;
 
     double x(int point, int series) const;
     double y(double value, int series) const;

@@ -88,6 +88,7 @@ void ChartModel::dataClose()
     if (!open_)
         refuse("DataClose without an open transfer");
     open_ = false;
+    closedRange_ = scanRange();
     closed_ = true;
     changed();
 }
@@ -178,6 +179,12 @@ const std::string& ChartModel::pointLabel(int point) const
 }
 
 std::pair<float, float> ChartModel::valueRange() const
+{
+    // Values change only during a transfer, so a closed one keeps its range.
+    return closed_ ? closedRange_ : scanRange();
+}
+
+std::pair<float, float> ChartModel::scanRange() const
 {
     bool any = false;
     float lo = 0.0f, hi = 0.0f;

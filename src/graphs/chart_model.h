@@ -225,6 +225,7 @@ public:
 
 private:
     void changed();
+    std::pair<float, float> scanRange() const;
     void requireOpen(const char* what) const;
     void requireSeries(int series) const;
     void requirePoint(int point) const;
@@ -241,6 +242,7 @@ private:
     std::vector<std::vector<float>> values_;
     std::vector<std::vector<float>> xValues_;  // NaN where not set; empty until the first write
     std::vector<std::string> labels_;
+    std::pair<float, float> closedRange_{0.0f, 0.0f};  // valueRange once the transfer is closed
 
     std::array<std::optional<float>, 2> bounds_;
     std::array<std::string, chartTitleCount> titles_;

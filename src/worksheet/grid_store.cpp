@@ -23,17 +23,6 @@ GridStore::GridStore(std::size_t columnCount, std::size_t rowCount)
 {
 }
 
-std::string_view GridStore::cell(std::size_t column, std::size_t row) const
-{
-    if (column >= columns_.size())
-        return {};
-    const Column& c = columns_[column];
-    if (row >= c.spans.size())
-        return {};
-    const Span& s = c.spans[row];
-    return {c.bytes.data() + s.offset, s.length};
-}
-
 GridStore::Column& GridStore::columnFor(std::size_t column)
 {
     if (column >= columns_.size())

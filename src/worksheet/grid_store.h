@@ -66,3 +66,15 @@ private:
     std::size_t rowCount_;
     std::vector<Column> columns_;
 };
+
+// Inline: the analyses read every cell of long columns.
+inline std::string_view GridStore::cell(std::size_t column, std::size_t row) const
+{
+    if (column >= columns_.size())
+        return {};
+    const Column& c = columns_[column];
+    if (row >= c.spans.size())
+        return {};
+    const Span& s = c.spans[row];
+    return {c.bytes.data() + s.offset, s.length};
+}

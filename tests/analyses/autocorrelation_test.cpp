@@ -74,6 +74,23 @@ TEST(Autocorrelation, VariablesFollowWorksheetOrderAndFillTheSeriesOfTheirSelect
     EXPECT_EQ(chart.value(1, 1), static_cast<float>(1.25 / 3 / 1.25));
 }
 
+TEST(Autocorrelation, AnEntryOfAClosedWorksheetKeepsItsZeroSeries)
+{
+    ScopedRecordingBoxes boxes;
+    StepBench wb;
+    addColumns(wb, {{"a", texts({"1", "2", "4"})}});
+    addColumns(wb, {{"b", texts({"3", "1", "2"})}});
+    wb.closeWorksheet(1);
+    ASSERT_TRUE(run(wb, {"0", "2", {"a.W1.A", "b.W2.A"}}));
+    EXPECT_EQ(wb.lines[3], "Data Label:\tb");
+    EXPECT_EQ(wb.lines.size(), 12u);
+    const ChartModel& chart = wb.charts[0].model;
+    ASSERT_EQ(chart.seriesCount(), 2);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(chart.value(0, p), 0.0f);
+    EXPECT_EQ(chart.value(1, 0), 1.0f);
+}
+
 TEST(Autocorrelation, FieldErrorsShowOnlyTheFirstMessage)
 {
     struct Case {

@@ -140,7 +140,7 @@ TEST(AutocorrelationTest, LagsAboveTheDataKeepTheOpenersAxis)
     EXPECT_EQ(wb.charts[0].model.axisBound(1), 1.0f);
 }
 
-TEST(AutocorrelationTest, VarianceOfAWhiteSpectrumIsOneOverNAtEveryLag)
+TEST(AutocorrelationTest, VarianceOfAnUncorrelatedSeriesFallsWithTheLag)
 {
     // r = 1, 0, 0, ...: every term but i = k is 0, so V(k) = (N - k) / (N (N + 2)).
     const std::vector<long double> r = {1, 0, 0, 0, 0, 0};

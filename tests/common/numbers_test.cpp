@@ -142,6 +142,10 @@ TEST(Stores, SixByteRealRoundsToFortyBitsHalvesAwayFromZero)
         {0x1p-128L - 0x1p-180L, 0.0L},
         {-0x1p-129L, 0.0L},
         {0x1p127L - 0x1p87L, 0x1p127L - 0x1p87L},
+        {-(0x1p127L - 0x1p87L), -(0x1p127L - 0x1p87L)},
+        {-0x1p-128L, -0x1p-128L},
+        {0x1p-128L * (1 + 0x1p-40L), 0x1p-128L * (1 + 0x1p-39L)},  // the smallest magnitude rounds too
+        {0x1p-128L - 0x1p-169L, 0.0L},  // just below: gone, though 40 bits would round it up
     };
     for (const auto& c : cases)
         EXPECT_EQ(storeReal48(c.value), c.stored) << static_cast<double>(c.value);
@@ -163,6 +167,9 @@ TEST(Stores, OverflowsAndNonFiniteValuesAreErrors)
         {real48, 0x1p127L, "Floating point overflow"},
         {real48, 0x1p127L - 0x1p86L, "Floating point overflow"}, // rounds up to 2^127
         {real48, -1e300L, "Floating point overflow"},
+        {real48, -(0x1p127L - 0x1p86L), "Floating point overflow"},
+        {real48, HUGE_VALL, "Floating point overflow"},
+        {real48, std::nanl(""), "Invalid floating point operation"},
         {dbl, 1e309L, "Floating point overflow"},
         {sgl, 1e39L, "Floating point overflow"},
         {dbl, HUGE_VALL, "Floating point overflow"},
@@ -230,6 +237,10 @@ TEST(Formatting, FixedTexts)
         {-1e-20L, 10, 7, "0.0000000"},
         {0.125L, 3, 2, "0.13"},
         {-0.125L, 3, 2, "-0.13"},
+        // Held just below their decimal ties: the 18-digit form rounds first.
+        {0.005L, 3, 2, "0.01"},
+        {2.675L, 3, 2, "2.68"},
+        {-1.005L, 4, 2, "-1.01"},
         {-0.004L, 3, 2, "0.00"},
         {-0.0078125L, 3, 2, "-0.01"},
         {0.0L, 10, 7, "0.0000000"},
@@ -371,29 +382,39 @@ int compareExact(ExactDecimal a, ExactDecimal b)
     return a.digits.compare(b.digits) < 0 ? -1 : (a.digits == b.digits ? 0 : 1);
 }
 
-// The reference: 18 leading digits, then one rounding at the given number of
-// significant digits, halves away from zero. Returns digits and the place of
-// the first one, as in d.ddd × 10^place.
+// Rounds a digit string (d.ddd x 10^place) to `count` digits, halves away
+// from zero.
+void roundDigits(std::string& digits, std::size_t count, int& place)
+{
+    if (digits.size() <= count)
+        return;
+    const bool up = digits[count] >= '5';
+    digits.resize(count);
+    if (!up)
+        return;
+    std::size_t i = count;
+    while (i > 0 && digits[i - 1] == '9')
+        digits[--i] = '0';
+    if (i == 0) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++place;
+    } else {
+        ++digits[i - 1];
+    }
+}
+
+// The reference: the exact value rounded to 18 digits, then rounded at the
+// given number of significant digits. Returns digits and the place of the
+// first one, as in d.ddd x 10^place.
 std::pair<std::string, int> referenceRounding(const ExactDecimal& exact, int significant)
 {
     std::size_t first = exact.digits.find_first_not_of('0');
     int place = static_cast<int>(exact.digits.size() - first) - 1 - exact.fractionDigits;
-    std::string digits = exact.digits.substr(first, 18);
-    digits.resize(18, '0');
-    bool up = digits[significant] >= '5';
-    digits.resize(significant);
-    if (up) {
-        int i = significant - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++place;
-        } else {
-            ++digits[i];
-        }
-    }
+    std::string digits = exact.digits.substr(first);
+    roundDigits(digits, 18, place);
+    digits.resize(std::max<std::size_t>(digits.size(), 18), '0');
+    roundDigits(digits, static_cast<std::size_t>(significant), place);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     return {digits, place};
@@ -445,6 +466,25 @@ TEST(FormattingProperty, AgreesWithExactDecimalReference)
             EXPECT_EQ(digitsOfText(fixedText), fixed) << fixedText;
             EXPECT_EQ(fixedText.size() - fixedText.find('.'), 8u) << fixedText;
             EXPECT_EQ(formatFixed(-value), "-" + fixedText);
+        }
+
+        // Every precision the program uses, scientific texts included.
+        struct Format {
+            int precision;
+            int decimals;
+        };
+        for (const Format f : {Format{3, 2}, Format{4, 2}, Format{10, 7}}) {
+            const int significant = std::min(f.precision, place + f.decimals + 1);
+            if (significant < 1)
+                continue;
+            const auto reference = referenceRounding(exact, significant);
+            const std::string text = formatFixed(value, f.precision, f.decimals);
+            EXPECT_EQ(digitsOfText(text), reference) << text;
+            const bool scientific = reference.second >= f.precision;
+            EXPECT_EQ(text.find('E') != std::string::npos, scientific) << text;
+            if (!scientific) {
+                EXPECT_EQ(text.size() - text.find('.'), static_cast<std::size_t>(f.decimals + 1)) << text;
+            }
         }
     }
 }

@@ -98,6 +98,43 @@ TEST(ChartLayout, HitTestFindsTheNearestExistingPoint)
     EXPECT_FALSE(hitTest(ChartModel(), layoutChart(ChartModel(), surface()), 10, 10));
 }
 
+TEST(ChartLayout, AZoomedChartIsHitOnlyOnThePointsItShows)
+{
+    ChartModel chart = chartOf({std::vector<long double>(60, 1), std::vector<long double>(60, 2)});
+    chart.setZoomLevel(3);
+    for (bool threeD : {false, true}) {
+        chart.setChart3D(threeD);
+        ChartSurface s = surface();
+        s.scroll = 700;
+        ChartGeometry g = layoutChart(chart, s);
+        ASSERT_GT(g.firstVisible, 0);
+        ASSERT_LT(g.lastVisible, 59);
+        // Left of the plot, in the value axis texts, and right of it.
+        for (double x : {5.0, g.front.left - 20, s.width - 5}) {
+            auto hit = hitTest(chart, g, x, 200);
+            ASSERT_TRUE(hit) << x;
+            double at = g.x(hit->point, hit->series);
+            EXPECT_GE(at, g.front.left - 0.5) << x;
+            EXPECT_LE(at, g.area.right + 0.5) << x;
+        }
+    }
+}
+
+TEST(ChartLayout, SideBySideBarsAreHitByTheirOwnPlace)
+{
+    ChartModel chart = chartOf({{1, 2, 3}, {1, 2, 3}});  // equal values: only the place tells them apart
+    chart.setChartType(ChartKindCode::Bar);
+    ChartGeometry g = layoutChart(chart, surface());
+    EXPECT_LT(g.x(1, 0), g.x(1, 1));
+    EXPECT_NEAR(g.x(1, 1) - g.x(1, 0), g.barWidth, 1e-9);
+    for (int s = 0; s < 2; ++s) {
+        auto hit = hitTest(chart, g, g.x(1, s), g.y(2, s) + 5);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->series, s);
+        EXPECT_EQ(hit->point, 1);
+    }
+}
+
 TEST(ChartLayout, ZoomScrollsAndCondenseNarrows)
 {
     ChartModel chart = chartOf({std::vector<long double>(100, 1)});
@@ -148,4 +185,26 @@ TEST(ChartLayout, ValueAxisTextsHaveTheChartsDecimals)
     EXPECT_EQ(valueAxisText(0.5, 2), "0.50");
     EXPECT_EQ(valueAxisText(-1, 4), "-1.0000");
     EXPECT_EQ(valueAxisText(-1e-320, 2), "0.00");
+}
+
+TEST(ChartScale, BoundsOffTheTicksStillGiveTwoTicksApartInASmallPlot)
+{
+    struct Case {
+        long double lo, hi;
+        double plotHeight;
+    };
+    const Case cases[] = {{16.2L, 58.7L, 60}, {0.013L, 0.0991L, 80}, {-7.9L, 4.1L, 40}, {101, 149, 300}};
+    for (const Case& c : cases) {
+        ChartModel chart = chartOf({{static_cast<long double>(c.lo), static_cast<long double>(c.hi)}});
+        chart.setAxisBound(1, c.hi);
+        chart.setAxisBound(0, c.lo);
+        ChartScale scale = valueScale(chart, c.plotHeight);
+        ASSERT_GE(scale.ticks.size(), 2u) << static_cast<double>(c.lo);
+        double spacing = (scale.ticks[1] - scale.ticks[0]) / (scale.hi - scale.lo) * c.plotHeight;
+        EXPECT_GE(spacing, 16) << "tick texts apart";
+        for (double tick : scale.ticks) {
+            EXPECT_GE(tick, scale.lo - 1e-9);
+            EXPECT_LE(tick, scale.hi + 1e-9);
+        }
+    }
 }

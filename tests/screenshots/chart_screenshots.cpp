@@ -113,6 +113,47 @@ QWidget* showDense(MainFrame& frame)
 
 const ScreenshotRender dense("chart_dense_zoomed", showDense);
 
+// A regression chart squeezed into a small window: labels thin out, nothing overlaps.
+const ScreenshotRender small("chart_small_window", [](MainFrame& frame) -> QWidget* {
+    GraphWindow* window = createRegressionGraph("Inventory");
+    ChartModel& chart = graphChart(*window);
+    chart.setTitleText(ChartTitle::Top, "Linear Trend Fit");
+    fillWaves(chart, 2, 120, false);
+    window->subWindow()->resize(220, 170);
+    return &frame;
+});
+
+// Long time labels on a zoomed autocorrelation chart with its scroll bar, 3 decimals.
+const ScreenshotRender zoomedLabels("chart_zoomed_time_labels", [](MainFrame& frame) -> QWidget* {
+    GraphWindow* window = createCCGraph();
+    ChartModel& chart = graphChart(*window);
+    fillWaves(chart, 1, 200, true);
+    for (int p = 0; p < 200; ++p)
+        chart.setPointLabel(p, std::to_string(1990 + p / 4) + "." + std::to_string((p % 4) * 25));
+    chart.setZoomLevel(1);
+    chart.setDecimals(3);
+    chart.setGrid(1);
+    window->subWindow()->resize(560, 360);
+    return &frame;
+});
+
+// Every title, bigger legend fonts, four decimals, both grids, condensed.
+const ScreenshotRender titled("chart_titles", [](MainFrame& frame) -> QWidget* {
+    GraphWindow* window = createRegressionGraph("Inventory");
+    ChartModel& chart = graphChart(*window);
+    chart.setTitleText(ChartTitle::Top, "Quadratic Trend Fit");
+    chart.setTitleText(ChartTitle::Right, "Right title");
+    chart.setTitleText(ChartTitle::Bottom, "Time");
+    chart.setTitleFont(ChartTitle::Bottom, {"", 12, false, true});
+    chart.setXLegendFont({"", 10, true, false});
+    fillWaves(chart, 2, 60, false);
+    chart.setDecimals(4);
+    chart.setGrid(3);
+    chart.setFixedGap(1);
+    chart.setLineWidth(0);
+    return &frame;
+});
+
 struct KindShot {
     const char* name;
     GraphKind kind;
@@ -138,6 +179,7 @@ const TypeShot typeShots[] = {
     {"chart_line", ChartKindCode::Line, false},   {"chart_bar", ChartKindCode::Bar, false},
     {"chart_spline", ChartKindCode::Spline, false}, {"chart_area", ChartKindCode::Area, false},
     {"chart_bar_3d", ChartKindCode::Bar, true},   {"chart_line_3d", ChartKindCode::Line, true},
+    {"chart_spline_3d", ChartKindCode::Spline, true}, {"chart_area_3d", ChartKindCode::Area, true},
 };
 
 bool registerAll()

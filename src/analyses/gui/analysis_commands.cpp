@@ -4,12 +4,16 @@
 #include <string_view>
 
 #include "analyses/gui/discrepancy_coefficient_dialog.h"
+#include "analyses/gui/autocorrelation_dialog.h"
+#include "analyses/gui/autocorrelation_test_dialog.h"
+#include "analyses/gui/cross_correlation_dialog.h"
 #include "analyses/gui/moments_dialog.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "analyses/gui/qt_workbench.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
+#include "graphs/gui/plot_graph_dialog.h"
 
 namespace {
 using DialogMaker = AnalysisDialog* (*)(Workbench& bench, QWidget* parent);
@@ -28,6 +32,10 @@ struct AnalysisCommand {
 // One row per menu command that opens an analysis dialog.
 const AnalysisCommand kCommands[] = {
     {"Moments1Click", &make<MomentsDialog>},
+    {"PlotGraph1Click", &make<PlotGraphDialog>},
+    {"AutoCorrelation1Click", &make<AutocorrelationDialog>},
+    {"CrossCorrelation1Click", &make<CrossCorrelationDialog>},
+    {"AutoCorrelationTest1Click", &make<AutocorrelationTestDialog>},
     {"Regression1Click", &make<TrendRegressionDialog>},
     {"DiscrepencyCoefficient1Click", &make<DiscrepancyCoefficientDialog>},
 };
@@ -43,6 +51,14 @@ AnalysisDialog* openAnalysisDialog(const char* handler)
             return dialog;
         }
     return nullptr;
+}
+
+std::vector<std::string> analysisCommandHandlers()
+{
+    std::vector<std::string> handlers;
+    for (const AnalysisCommand& command : kCommands)
+        handlers.emplace_back(command.handler);
+    return handlers;
 }
 
 void registerAnalysisCommands(QObject* context)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 class QObject;
 
 // Registers the Statistics commands of the analysis dialogs with the command
@@ -11,3 +14,5 @@ class AnalysisDialog;
 // What a registered command does: makes the dialog of the handler
 // ("Moments1Click"), shows and activates it. nullptr for an unknown handler.
 AnalysisDialog* openAnalysisDialog(const char* handler);
+// The handler names of those commands, in table order.
+std::vector<std::string> analysisCommandHandlers();

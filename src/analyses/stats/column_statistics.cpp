@@ -1,6 +1,7 @@
 #include "analyses/stats/column_statistics.h"
 
 #include "common/numbers.h"
+#include "common/parallel_chunks.h"
 #include "common/scratch_grid.h"
 #include "results/report_sink.h"
 #include "worksheet/grid_store.h"
@@ -15,9 +16,12 @@ constexpr std::size_t kFirstDataRow = 2;
 // Exactly `count` data points, bounded by the count and not by an empty cell.
 std::vector<long double> leadingValues(const GridStore& grid, std::size_t column, int count)
 {
-    std::vector<long double> values;
-    for (int i = 0; i < count; ++i)
-        values.push_back(toReal(grid.cell(column, kFirstDataRow + static_cast<std::size_t>(i))));
+    std::vector<long double> values(static_cast<std::size_t>(std::max(count, 0)));
+    // Long columns convert in chunks side by side; the first bad cell's error wins.
+    forEachChunk(values.size(), 1 << 16, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            values[i] = toReal(grid.cell(column, kFirstDataRow + i));
+    });
     return values;
 }
 

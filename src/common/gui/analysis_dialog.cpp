@@ -4,16 +4,19 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFont>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
@@ -40,9 +43,25 @@ QLabel* placeLabel(QWidget* parent, const QString& name, const QString& caption,
     return label;
 }
 
-QListWidget* placeList(QWidget* parent, const QString& name, const QString& caption, const QRect& rect)
+// A list whose double-click anywhere in it runs the handler, as the list
+// boxes of the forms do, after the click has set the selection.
+class PickerListBox : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> doubleClicked;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QListWidget::mouseDoubleClickEvent(event);
+        if (doubleClicked)
+            doubleClicked();
+    }
+};
+
+PickerListBox* placeList(QWidget* parent, const QString& name, const QString& caption, const QRect& rect)
 {
-    auto* list = new QListWidget(parent);
+    auto* list = new PickerListBox(parent);
     list->setObjectName(name);
     list->setAccessibleName(caption);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -85,12 +104,20 @@ AnalysisDialog::AnalysisDialog(const PickerVariant& variant, Workbench& bench, Q
     setWindowTitle(QString::fromUtf8(variant.caption.data(), static_cast<int>(variant.caption.size())));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(false);
+    // The forms' 8-point font; where it is missing Qt takes its nearest match.
+    QFont font("MS Sans Serif");
+    font.setPointSize(8);
+    setFont(font);
 
     const int selectedHeight = variant.entries == PickerEntries::Two ? kTwoEntryListHeight : kListSide;
     placeLabel(this, "Label1", "Available", {25, 10, 116, 20});
     placeLabel(this, "Label2", "Selected", {250, 10, 116, 20});
-    available_ = placeList(this, "ListBox1", "Available", {25, 35, kListSide, kListSide});
-    selected_ = placeList(this, "ListBox2", "Selected", {250, 35, kListSide, selectedHeight});
+    PickerListBox* available = placeList(this, "ListBox1", "Available", {25, 35, kListSide, kListSide});
+    PickerListBox* selected = placeList(this, "ListBox2", "Selected", {250, 35, kListSide, selectedHeight});
+    available->doubleClicked = [this] { moveToSelected(); };
+    selected->doubleClicked = [this] { moveToAvailable(); };
+    available_ = available;
+    selected_ = selected;
     toSelected_ = placeButton(this, "Button1", ">>", {160, 65, 71, 26});
     toAvailable_ = placeButton(this, "Button2", "<<", {160, 105, 71, 26});
     toSelected_->setAccessibleName("Move to Selected");
@@ -103,8 +130,6 @@ AnalysisDialog::AnalysisDialog(const PickerVariant& variant, Workbench& bench, Q
 
     connect(toSelected_, &QPushButton::clicked, this, &AnalysisDialog::moveToSelected);
     connect(toAvailable_, &QPushButton::clicked, this, &AnalysisDialog::moveToAvailable);
-    connect(available_, &QListWidget::itemDoubleClicked, this, &AnalysisDialog::moveToSelected);
-    connect(selected_, &QListWidget::itemDoubleClicked, this, &AnalysisDialog::moveToAvailable);
     connect(cancel_, &QPushButton::clicked, this, &AnalysisDialog::closeDialog);
     connect(ok_, &QPushButton::clicked, this, [this] { runCommand([this] { runAnalysis(); }); });
 

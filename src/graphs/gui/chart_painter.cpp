@@ -63,25 +63,6 @@ void drawMarker(QPainter& p, QPointF at, int series)
     }
 }
 
-// How one series is drawn.
-enum class SeriesStyle { Line, DashedLine, Spline, Bar, Area };
-
-SeriesStyle styleOf(const ChartModel& chart, int series)
-{
-    switch (chart.chartType()) {
-    case ChartKindCode::Bar: return SeriesStyle::Bar;
-    case ChartKindCode::Spline: return SeriesStyle::Spline;
-    case ChartKindCode::Area: return SeriesStyle::Area;
-    case ChartKindCode::Line: return SeriesStyle::Line;
-    case ChartKindCode::Mixed:
-        // The test graphs: the outer series are the bounds, the inner ones the differences.
-        if (chart.seriesCount() >= 3)
-            return series == 0 || series == chart.seriesCount() - 1 ? SeriesStyle::DashedLine : SeriesStyle::Bar;
-        return SeriesStyle::Line;
-    }
-    return SeriesStyle::Line;
-}
-
 bool showsMarkers(const ChartModel& chart, const ChartGeometry& g, SeriesStyle style)
 {
     bool lineLike = style == SeriesStyle::Line || style == SeriesStyle::Spline || style == SeriesStyle::DashedLine;
@@ -131,7 +112,7 @@ QPainterPath splinePath(const QPolygonF& pts)
     return path;
 }
 
-void drawBars(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int series, int barIndex, int barCount)
+void drawBars(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int series)
 {
     QColor colour = seriesColour(chart, series);
     double base = g.y(g.baseValue(), series);
@@ -145,13 +126,20 @@ void drawBars(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int 
         return;
     }
     bool threeD = chart.chart3D();
-    double groupWidth = g.slot * (chart.fixedGap() > 0 ? 1.0 : 0.75);
-    double width = threeD ? groupWidth : groupWidth / std::max(1, barCount);
+    // Bars are upright rectangles: unsmoothed and at least a pixel wide, a
+    // crowded chart keeps its colours instead of fading to grey.
+    double width = std::max(1.0, g.barWidth);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, threeD);
     const std::vector<float>& values = chart.seriesValues(series);
-    p.setPen(QPen(colour.darker(160), 0));
+    // A narrow bar is all outline: it keeps its own colour instead.
+    if (width >= 5)
+        p.setPen(QPen(colour.darker(160), 0));
+    else
+        p.setPen(Qt::NoPen);
     for (int i = g.firstVisible; i <= g.lastVisible; ++i) {
         double centre = g.x(i, series);
-        double left = threeD ? centre - width / 2 : centre - groupWidth / 2 + barIndex * width;
+        double left = centre - width / 2;
         double top = g.y(values[static_cast<std::size_t>(i)], series);
         QRectF bar(QPointF(left, std::min(top, base)), QPointF(left + width, std::max(top, base)));
         p.setBrush(colour);
@@ -166,13 +154,14 @@ void drawBars(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int 
                                      bar.bottomRight() + QPointF(dx, -dy), bar.bottomRight()}));
         }
     }
+    p.restore();
 }
 
-void drawSeries(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int series, int barIndex, int barCount)
+void drawSeries(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int series)
 {
-    SeriesStyle style = styleOf(chart, series);
+    SeriesStyle style = seriesStyle(chart, series);
     if (style == SeriesStyle::Bar) {
-        drawBars(p, chart, g, series, barIndex, barCount);
+        drawBars(p, chart, g, series);
         return;
     }
     QColor colour = seriesColour(chart, series);
@@ -410,16 +399,9 @@ void paintChart(QPainter& p, const ChartModel& chart, QSizeF size, double scroll
     if (g.points > 0 && g.series > 0) {
         p.save();
         p.setClipRect(QRectF(QPointF(g.front.left, g.area.top - 2), QPointF(g.area.right + 2, g.front.bottom + 2)));
-        int barCount = 0;
-        for (int s = 0; s < g.series; ++s)
-            barCount += styleOf(chart, s) == SeriesStyle::Bar ? 1 : 0;
         // Back to front, so the nearer series cover the farther ones in 3-D.
-        std::vector<int> barIndex(static_cast<std::size_t>(g.series), 0);
-        for (int s = 0, b = 0; s < g.series; ++s)
-            if (styleOf(chart, s) == SeriesStyle::Bar)
-                barIndex[static_cast<std::size_t>(s)] = b++;
         for (int s = g.series - 1; s >= 0; --s)
-            drawSeries(p, chart, g, s, barIndex[static_cast<std::size_t>(s)], barCount);
+            drawSeries(p, chart, g, s);
         p.restore();
     }
     p.setPen(QPen(Qt::black, 0));

@@ -51,7 +51,7 @@ ChartWidget::~ChartWidget()
 QSizeF ChartWidget::drawingSize() const
 {
     double barHeight = scrollBar_->isVisible() ? scrollBar_->sizeHint().height() : 0;
-    return QSizeF(width(), std::max(1.0, height() - barHeight));
+    return QSizeF(std::max(1, width()), std::max(1.0, height() - barHeight));
 }
 
 double ChartWidget::scroll() const

@@ -19,12 +19,12 @@ const ItemSpec kItems[kInspectionItemCount] = {
 };
 
 // Menu command identifiers, as the platform hands them out: every popup
-// takes the next run of eight.
+// takes the next run of eight, within the 16-bit range the chart reports.
 int takeIdentifiers()
 {
     static int next = 1000;
     const int base = next;
-    next += kInspectionItemCount;
+    next = next + 2 * kInspectionItemCount > 32767 ? 1000 : next + kInspectionItemCount;
     return base;
 }
 

@@ -43,8 +43,10 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setLineWidth(2);
+    // A lowered outer and a raised inner bevel.
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setLineWidth(1);
+    panel->setMidLineWidth(0);
     panel->setGeometry(6, 7, 265, 138);
 
     auto* product = makeLabel(panel, "ProductName", "Quorvel ", 10);

@@ -1,5 +1,6 @@
 #include "help/gui/instructions_window.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -31,9 +32,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 
 }  // namespace
 
-InstructionsWindow::InstructionsWindow(Variant variant, std::function<void()> beforeButton,
+InstructionsWindow::InstructionsWindow(Variant variant, std::function<void()> opensDialog,
                                        QWidget* parent)
-    : QWidget(parent, Qt::Window), beforeButton_(std::move(beforeButton))
+    : QWidget(parent, Qt::Window), opensDialog_(std::move(opensDialog))
 {
     const Layout layout = layoutOf(variant);
     setObjectName(layout.objectName);
@@ -54,12 +55,16 @@ InstructionsWindow::InstructionsWindow(Variant variant, std::function<void()> be
     connect(close, &QPushButton::clicked, this, [this] { press(false); });
 }
 
+// The Plot Graph dialog closes when it loses the activation, so it opens
+// only once this window is minimised or closed and the window manager has
+// moved the activation on; otherwise the activation would leave the new
+// dialog as this window goes.
 void InstructionsWindow::press(bool minimise)
 {
-    if (beforeButton_)
-        beforeButton_();
     if (minimise)
         showMinimized();
     else
         close();
+    if (opensDialog_)
+        QMetaObject::invokeMethod(qApp, opensDialog_, Qt::QueuedConnection);
 }

@@ -13,12 +13,12 @@ class InstructionsWindow : public QWidget {
 public:
     enum class Variant { GraphicalInspection, GraphInstructions };
 
-    // beforeButton runs before either button's own effect (may be empty).
-    InstructionsWindow(Variant variant, std::function<void()> beforeButton,
+    // opensDialog runs after either button's own effect (may be empty).
+    InstructionsWindow(Variant variant, std::function<void()> opensDialog,
                        QWidget* parent = nullptr);
 
 private:
     void press(bool minimise);
 
-    std::function<void()> beforeButton_;
+    std::function<void()> opensDialog_;
 };

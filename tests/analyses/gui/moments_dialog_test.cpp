@@ -5,9 +5,14 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLocale>
+#include <QScreen>
 #include <QTest>
+#include <clocale>
+#include <string>
 
 #include "analyses/gui/moments_dialog.h"
+#include "app/gui/child_kinds.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
@@ -53,6 +58,20 @@ struct MomentsThroughTheFrame : ::testing::Test {
         QApplication::processEvents();
         auto dialogs = frame.findChildren<MomentsDialog*>("Form5");
         return dialogs.empty() ? nullptr : dialogs.back();
+    }
+    // Fills a named column of the worksheet from grid row 2 down.
+    void setColumn(std::size_t column, const std::string& name, const Lines& values)
+    {
+        sheet->grid().setCell(column, 1, name);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            sheet->grid().setCell(column, k + 2, values[k]);
+    }
+    static void choose(MomentsDialog& d, const QString& key)
+    {
+        auto found = d.availableList()->findItems(key, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << key.toStdString();
+        found[0]->setSelected(true);
+        QTest::mouseClick(d.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     }
     Lines reported() const
     {
@@ -117,6 +136,134 @@ TEST_F(MomentsThroughTheFrame, EnabledInEveryWindowAndOpensFromAGraphWindow)
     for (MdiChild* window : std::initializer_list<MdiChild*>{sheet, &resultsSheet(), graph})
         EXPECT_TRUE(window->menuItem("Moments1")->isEnabled());
     MomentsDialog* d = openFromMenu(*graph);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(MomentsThroughTheFrame, LayoutCentredAndEveryControlNamedForAccessibility)
+{
+    MomentsDialog* d = openFromMenu(*sheet);
+    ASSERT_NE(d, nullptr);
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    // Boxes in a column under Available, OK and Cancel under Selected.
+    for (const Place& p : {Place{"ListBox1", {25, 35, 116, 116}}, Place{"ListBox2", {250, 35, 116, 116}},
+                           Place{"Button1", {160, 65, 71, 26}}, Place{"Button2", {160, 105, 71, 26}}}) {
+        QWidget* w = d->findChild<QWidget*>(p.name);
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->geometry(), p.rect) << p.name;
+    }
+    for (int order = 1; order <= 4; ++order) {
+        const QRect box = d->momentBox(order)->geometry();
+        EXPECT_EQ(box.left(), 25);
+        EXPECT_GT(box.top(), 151);
+        if (order > 1) {
+            EXPECT_GT(box.top(), d->momentBox(order - 1)->geometry().bottom());
+        }
+    }
+    for (QWidget* button : {static_cast<QWidget*>(d->okButton()), static_cast<QWidget*>(d->cancelButton())}) {
+        EXPECT_EQ(button->size(), QSize(79, 26));
+        EXPECT_GT(button->y(), 151);
+        EXPECT_GE(button->x(), 250);
+    }
+    EXPECT_LT(d->okButton()->y(), d->cancelButton()->y());
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());  // fixed border
+    EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    ASSERT_NE(d->screen(), nullptr);
+    EXPECT_LE((d->geometry().center() - d->screen()->availableGeometry().center()).manhattanLength(), 8);
+    for (QWidget* w : d->findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(d->momentBox(3)->accessibleName(), "3rd Moment");
+}
+
+// Each command's dialog works on its own lists and boxes and closes itself,
+// whichever instance was made last.
+TEST_F(MomentsThroughTheFrame, OkOfAnOlderDialogReportsItsOwnChoiceAndClosesOnlyItself)
+{
+    setColumn(1, "x", {"10"});
+    MomentsDialog* older = openFromMenu(*sheet);
+    MomentsDialog* newer = openFromMenu(resultsSheet());
+    ASSERT_TRUE(older && newer && older != newer);
+    older->show();
+    choose(*older, "y.W1.B");
+    QTest::mouseClick(older->momentBox(2), Qt::LeftButton);
+    choose(*newer, "x.W1.A");
+    QTest::mouseClick(older->okButton(), Qt::LeftButton);
+    EXPECT_EQ(reported(), (Lines{" ", "Moment Calculations", " ", "Data Label:\ty", "Location:\t\tWorkSheet 1 Column:B",
+                                 " ", "# Of Data Points: \t3", "1st Moment: \t2.3333333", " "}));
+    EXPECT_FALSE(older->isVisible());
+    EXPECT_TRUE(newer->isVisible());
+    EXPECT_EQ(newer->selectedList()->count(), 1);
+    EXPECT_TRUE(newer->momentBox(2)->isChecked());
+}
+
+// An overflow abandons OK in the platform error box; the blocks and lines
+// appended before it stay, and nothing after it is written.
+TEST_F(MomentsThroughTheFrame, OverflowEndsInThePlatformBoxAndKeepsWhatWasAppended)
+{
+    setColumn(3, "big", {"1e200", "3e200"});
+    MomentsDialog* d = openFromMenu(*sheet);
+    ASSERT_NE(d, nullptr);
+    choose(*d, "big.W1.C");
+    choose(*d, "y.W1.B");
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    Lines expected(kOneTwoFour.begin(), kOneTwoFour.begin() + 9);
+    expected.push_back(" ");
+    for (const char* line : {" ", "Moment Calculations", " ", "Data Label:\tbig", "Location:\t\tWorkSheet 1 Column:C",
+                             " ", "# Of Data Points: \t2", "1st Moment: \t2E200"})
+        expected.push_back(line);
+    EXPECT_EQ(reported(), expected);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Shown::PlatformError);
+    EXPECT_EQ(boxes.shown[0].text, "Floating point overflow");
+    EXPECT_EQ(frame.activeChild(), &resultsSheet());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// With Qt and the C library in a decimal-comma locale the report still
+// writes ".", "." data are read and a comma text stops at the column check.
+TEST_F(MomentsThroughTheFrame, CommaLocaleChangesNoNumberText)
+{
+    const std::string savedC = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    const QLocale savedQt;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    setColumn(1, "h", {"0.5", "1.75"});
+    setColumn(3, "comma", {"1,5"});
+    MomentsDialog* d = openFromMenu(*sheet);
+    ASSERT_NE(d, nullptr);
+    choose(*d, "h.W1.A");
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    const Lines first = reported();
+    MomentsDialog* second = openFromMenu(*sheet);
+    choose(*second, "comma.W1.C");
+    QTest::mouseClick(second->okButton(), Qt::LeftButton);
+    const Lines afterComma = reported();
+    QLocale::setDefault(savedQt);
+    std::setlocale(LC_ALL, savedC.c_str());
+
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(first[7], "1st Moment: \t1.1250000");
+    EXPECT_EQ(first[8], "2nd Moment: \t0.3906250");
+    EXPECT_EQ(afterComma.size(), first.size());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "1,5 in WorkSheet 1 Column C is not a valid float value");
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(MomentsThroughTheFrame, EnabledInTheStepperToo)
+{
+    auto* stepper = new MdiChild(stepperKind());
+    frame.addChild(stepper);
+    ASSERT_NE(stepper->menuItem("Moments1"), nullptr);
+    EXPECT_TRUE(stepper->menuItem("Moments1")->isEnabled());
+    MomentsDialog* d = openFromMenu(*stepper);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
 }

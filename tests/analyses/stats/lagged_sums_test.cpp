@@ -29,5 +29,5 @@ TEST(LaggedSums, ManyLagsAtOnceEqualTheAutocovarianceLagByLag)
 TEST(LaggedSums, AnOverflowingSumIsAnArithmeticError)
 {
     const std::vector<long double> huge = {1e200L, -1e200L, 1e200L};
-    EXPECT_THROW(laggedProductSums(huge, huge, 0, 1), ArithmeticError);
+    EXPECT_THROW(laggedProductSums({huge, 0.0}, {huge, 0.0}, 0, 1), ArithmeticError);
 }

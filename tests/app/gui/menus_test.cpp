@@ -143,7 +143,7 @@ TEST_F(Menus, ResultsSheetItemsAndEnabledStates)
     expectEnabled(resultsSheet(), {{"Clear", true}, {"New1", true}, {"Open1", true}, {"Save1", false},
                                    {"SaveAs1", false}, {"Close1", false}, {"Print1", false}, {"Exit1", true},
                                    {"Cut1", true}, {"Copy1", true}, {"Paste1", true}, {"PasteSpecial1", true},
-                                   {"Delete1", true}, {"Moments1", true}, {"PlotGraph1", false},
+                                   {"Delete1", true}, {"Moments1", true}, {"PlotGraph1", true},
                                    {"Hori1", true}, {"Vertical1", true}, {"Cascade1", true}, {"About1", true}});
 }
 

@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <clocale>
+#include <functional>
 
 #include "common/gui/analysis_dialog.h"
 #include "common/gui/spin_button.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
+#include "results/report_sink.h"
 #include "../fake_workbench.h"
 
 namespace {
@@ -27,11 +32,17 @@ public:
         spin = addSpinButton("SpinButton1", lag,
                              {isIntegerField, [](std::string_view t) { return "From Lag " + std::string(t); }, 1.0L},
                              {142, 160, 16, 22});
+        real = addEdit("Label4", "Step:", "Edit2", "0", {25, 184, 60, 20}, {90, 184, 50, 20});
+        realSpin = addSpinButton("SpinButton2", real,
+                                 {isRealField, [](std::string_view t) { return "not real " + std::string(t); }, 0.25L},
+                                 {142, 184, 16, 22});
     }
     std::vector<PickedVariable> walked;
     int lagValue = 0;
     QLineEdit* lag;
     SpinButton* spin;
+    QLineEdit* real;
+    SpinButton* realSpin;
 
 protected:
     void runAnalysis() override
@@ -125,6 +136,13 @@ TEST_F(Picker, DoubleClickMovesEverySelectedEntry)
     EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "b.W1.B", "c.W1.C"}));
     doubleClick(d->selectedList(), 1);
     EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "c.W1.C"}));
+    // Anywhere in the list: a Ctrl double-click below the entries keeps the
+    // selection and moves it.
+    click(d->availableList(), 0);
+    const QPoint below(10, d->availableList()->viewport()->height() - 5);
+    QTest::mouseClick(d->availableList()->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
+    QTest::mouseDClick(d->availableList()->viewport(), Qt::LeftButton, Qt::ControlModifier, below);
+    EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A", "c.W1.C", "d.W1.D"}));
 }
 
 TEST_F(Picker, TwoVariableDialogRefusesAThirdEntry)
@@ -256,6 +274,17 @@ public:
     void error(const std::string& text) override
     {
         RecordingMessageBoxes::error(text);
+        showModal(text);
+    }
+    void platformError(const std::string& text) override
+    {
+        RecordingMessageBoxes::platformError(text);
+        showModal(text);
+    }
+
+private:
+    static void showModal(const std::string& text)
+    {
         QMessageBox box(QMessageBox::Critical, "Error", QString::fromStdString(text), QMessageBox::Ok,
                         QApplication::activeWindow());
         QTimer::singleShot(100, &box, &QMessageBox::accept);
@@ -279,14 +308,17 @@ TEST_F(Picker, LosingTheActivationClosesButOwnBoxesDoNot)
     ModalBoxes modal;
     setMessageBoxes(&modal);
     d->prefill({"a.W1.A"});
-    d->lag->setText("x");
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QApplication::processEvents();
+    for (const char* lag : {"x", "5.0"}) {  // the dialog's own box, then the platform error box
+        d->lag->setText(lag);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(d->isVisible()) << lag;
+        activate(d.get());  // the window system gives the activation back after the box
+    }
     setMessageBoxes(&boxes);
-    EXPECT_EQ(modal.shown.size(), 1u);
-    EXPECT_TRUE(d->isVisible());
+    ASSERT_EQ(modal.shown.size(), 2u);
+    EXPECT_EQ(modal.shown[1].kind, RecordingMessageBoxes::Shown::PlatformError);
 
-    activate(d.get());  // the window system gives the activation back after the box
     QWidget other;
     other.show();
     activate(&other);
@@ -301,4 +333,153 @@ TEST_F(Picker, MultistepPickerStaysOpenWhenDeactivated)
     other.show();
     activate(&other);
     EXPECT_TRUE(d->isVisible());
+}
+
+// Every row of the variant table shapes the dialog made from it.
+TEST_F(Picker, EveryVariantReadsItsRowOfTheTable)
+{
+    for (const PickerVariant& variant : pickerVariants()) {
+        const std::string dialogClass(variant.dialogClass);
+        auto d = open(dialogClass.c_str());
+        SCOPED_TRACE(dialogClass);
+        EXPECT_EQ(d->windowTitle().toStdString(), variant.caption);
+        EXPECT_EQ(d->objectName().toStdString(), variant.formName);
+        EXPECT_EQ(d->okButton()->isEnabled(), variant.okRule == OkRule::Unchanged);
+        EXPECT_EQ(d->selectedList()->height(), variant.entries == PickerEntries::Two ? 46 : 116);
+        EXPECT_EQ(d->minimumSize() == d->maximumSize(), !variant.sizeable);
+        EXPECT_EQ(d->availableList()->selectionMode(), QAbstractItemView::ExtendedSelection);
+        EXPECT_EQ(d->selectedList()->selectionMode(), QAbstractItemView::ExtendedSelection);
+        EXPECT_EQ(keysIn(d->availableList()).size(), 5u);
+    }
+}
+
+TEST_F(Picker, StandardLayout)
+{
+    auto d = open("TAutocorrelation");
+    struct Place {
+        const char* name;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"Label1", {25, 10, 116, 20}},   {"Label2", {250, 10, 116, 20}},  {"ListBox1", {25, 35, 116, 116}},
+        {"ListBox2", {250, 35, 116, 116}}, {"Button1", {160, 65, 71, 26}}, {"Button2", {160, 105, 71, 26}},
+    };
+    for (const Place& p : places) {
+        QWidget* w = d->findChild<QWidget*>(p.name);
+        ASSERT_NE(w, nullptr) << p.name;
+        EXPECT_EQ(w->geometry(), p.rect) << p.name;
+    }
+    EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Available");
+    EXPECT_EQ(d->findChild<QLabel*>("Label2")->text(), "Selected");
+    EXPECT_EQ(d->findChild<QPushButton*>("Button2")->text(), "<<");
+    EXPECT_EQ(d->okButton()->text(), "&OK");
+    EXPECT_EQ(d->cancelButton()->text(), "&Cancel");
+    EXPECT_TRUE(d->okButton()->isDefault());
+    for (QPushButton* b : {d->okButton(), d->cancelButton()}) {
+        EXPECT_EQ(b->size(), QSize(79, 26));
+        EXPECT_GT(b->x(), 366);  // right of the Selected list
+        EXPECT_LT(d->width() - b->geometry().right(), 30);
+    }
+    EXPECT_LT(d->okButton()->y(), d->cancelButton()->y());
+    EXPECT_EQ(d->font().pointSize(), 8);
+}
+
+// Each dialog's handlers act on its own lists, whichever was made last.
+TEST_F(Picker, HandlersActOnTheDialogThatGotTheEvent)
+{
+    auto older = open("TAutocorrelation");
+    auto newer = open("TAutocorrelation");
+    click(older->availableList(), 2);
+    QTest::mouseClick(older->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(keysIn(older->selectedList()), (Keys{"c.W1.C"}));
+    EXPECT_TRUE(keysIn(newer->selectedList()).empty());
+    EXPECT_FALSE(newer->okButton()->isEnabled());
+    QTest::mouseClick(older->okButton(), Qt::LeftButton);
+    ASSERT_EQ(older->walked.size(), 1u);
+    EXPECT_TRUE(newer->walked.empty());
+    EXPECT_FALSE(older->isVisible());
+    EXPECT_TRUE(newer->isVisible());
+}
+
+namespace {
+// An OK that appends a line, then runs one checked operation.
+class FailingDialog : public AnalysisDialog {
+public:
+    FailingDialog(Workbench& bench, std::function<void()> operation)
+        : AnalysisDialog(pickerVariant("TForm5"), bench), operation_(std::move(operation))
+    {
+    }
+
+protected:
+    void runAnalysis() override
+    {
+        bench().results().appendLine("before");
+        operation_();
+        bench().results().appendLine("after");
+        closeDialog();
+    }
+
+private:
+    std::function<void()> operation_;
+};
+}  // namespace
+
+TEST_F(Picker, EveryArithmeticErrorOfOkReachesThePlatformBoxAndKeepsWhatWasAppended)
+{
+    struct Case {
+        std::function<void()> operation;
+        const char* text;
+    };
+    const Case cases[] = {
+        {[] { checkedDivide(2.0L, 0.0L); }, "Division by zero"},
+        {[] { checkedDivide(0.0L, 0.0L); }, "Invalid floating point operation"},
+        {[] { checkedSqrt(-4.0L); }, "Invalid floating point operation"},
+        {[] { checkedLn(0.0L); }, "Invalid floating point operation"},
+        {[] { storeDouble(1e400L); }, "Floating point overflow"},
+        {[] { storeSingle(1e39L); }, "Floating point overflow"},
+        {[] { storeReal48(0x1p127L); }, "Floating point overflow"},
+        {[] { formatGeneral(checkedExp(1e6L)); }, "Floating point overflow"},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        bench.lines.clear();
+        FailingDialog d(bench, c.operation);
+        d.show();
+        QTest::mouseClick(d.okButton(), Qt::LeftButton);
+        EXPECT_EQ(bench.lines, (Keys{"before"})) << c.text;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.text;
+        EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Shown::PlatformError);
+        EXPECT_EQ(boxes.shown[0].text, c.text);
+        EXPECT_TRUE(d.isVisible()) << c.text;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// With Qt's and the C library's locale German, fields still take "." only
+// and the spin buttons write "." back.
+TEST_F(Picker, CommaLocaleLeavesFieldsAndSpinButtonsOnThePoint)
+{
+    const std::string savedC = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 not installed";
+    const QLocale savedQt;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto d = open("TAutocorrelation");
+    d->real->setText("1.5");
+    QTest::mouseClick(d->realSpin->upButton(), Qt::LeftButton);
+    const std::string stepped = d->real->text().toStdString();
+    d->real->setText("1,5");
+    QTest::mouseClick(d->realSpin->upButton(), Qt::LeftButton);
+    const std::string refused = d->real->text().toStdString();
+    d->lag->setText("-3");
+    d->prefill({"a.W1.A"});
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QLocale::setDefault(savedQt);
+    std::setlocale(LC_ALL, savedC.c_str());
+
+    EXPECT_EQ(stepped, "1.75");
+    EXPECT_EQ(refused, "1,5");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "not real 1,5");
+    EXPECT_EQ(d->lagValue, -3);
 }

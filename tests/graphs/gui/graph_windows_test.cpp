@@ -248,6 +248,15 @@ TEST_F(Graphs, FontsPopupDropsBelowItsButtonAndOpensTheTitleDialog)
     EXPECT_EQ(names, QStringList({"MenuItem22", "MenuItem23", "MenuItem24", "MenuItem25", "MenuItem26",
                                   "MenuItem27", "MenuItem28"}));
     popup->hide();
+    // The popup follows the frame when it moves.
+    const QPoint before = popup->pos();
+    frame.setWindowState(Qt::WindowNoState);
+    frame.setGeometry(60, 50, 900, 600);
+    QApplication::processEvents();
+    fonts->click();
+    EXPECT_EQ(popup->pos(), fonts->mapToGlobal(QPoint(10, fonts->height())));
+    EXPECT_NE(popup->pos(), before);
+    popup->hide();
     answerDialog([](QDialog& dialog) {
         dialog.findChild<QLineEdit*>("TextEdit")->setText("Lag");
         dialog.accept();
@@ -343,7 +352,7 @@ TEST_F(Graphs, RightClickDeliversTheSeriesAndPointUnderIt)
         int series;
         int point;
     };
-    const Case cases[] = {{false, 0, 0, 1, 3}, {true, 0, 0, 0, 7}, {false, 3, 120, 1, 20}};
+    const Case cases[] = {{false, 0, 0, 1, 3}, {true, 0, 0, 0, 7}, {false, 3, 120, 1, 5}, {true, 2, 300, 1, 12}};
     for (const Case& c : cases) {
         GraphWindow* window = createGRGraph();
         window->subWindow()->resize(500, 360);
@@ -363,6 +372,8 @@ TEST_F(Graphs, RightClickDeliversTheSeriesAndPointUnderIt)
             widget->scrollBar()->setValue(c.scroll);
         ChartGeometry g = widget->currentGeometry();
         QPoint at(qRound(g.x(c.point, c.series)), qRound(g.y(chart.value(c.series, c.point), c.series)));
+        ASSERT_GT(at.x(), g.front.left) << "the point shows";
+        ASSERT_LT(at.x(), g.area.right);
         QSignalSpy chosen(widget, &ChartWidget::menuChosen);
         QTimer::singleShot(50, [] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

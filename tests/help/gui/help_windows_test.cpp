@@ -10,6 +10,7 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/plot_graph_dialog.h"
 #include "help/gui/about_box.h"
 #include "help/gui/help_commands.h"
 #include "help/gui/instructions_window.h"
@@ -21,21 +22,20 @@
 
 namespace {
 
-int visiblePlotGraphDialogs()
-{
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "GraphD" && widget->isVisible())
-            ++count;
-    return count;
-}
+// Calls back when any Plot Graph dialog is shown.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> onShow) : onShow_(std::move(onShow)) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<PlotGraphDialog*>(watched))
+            onShow_();
+        return false;
+    }
 
-void closePlotGraphDialogs()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "GraphD")
-            widget->close();
-}
+private:
+    std::function<void()> onShow_;
+};
 
 QPlainTextEdit* memoOf(QWidget* window)
 {
@@ -80,14 +80,50 @@ TEST(HelpWindows, InstructionsArePlainReadOnlyText)
 
 TEST(HelpWindows, GraphInstructionsButtonsOpenNoDialog)
 {
-    closePlotGraphDialogs();
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    frame.show();
     InstructionsWindow* window = showGraphInstructions();
     QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_TRUE(window->isMinimized());
     window->showNormal();
     QTest::mouseClick(window->findChild<QPushButton*>("Button2"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(visiblePlotGraphDialogs(), 0);
+    EXPECT_TRUE(frame.findChildren<PlotGraphDialog*>().isEmpty());
+}
+
+// The new dialog closes when it loses the activation, so it opens only once
+// the instructions window is out of the way, and it stays open and active.
+TEST(HelpWindows, GraphicalInspectionButtonsOpenAPlotGraphDialogThatStaysOpen)
+{
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    struct Case {
+        const char* button;
+        bool minimised;
+    };
+    for (const Case& c : {Case{"Button1", true}, Case{"Button2", false}}) {
+        InstructionsWindow* window = showGraphicalInspectionInstructions();
+        QApplication::setActiveWindow(window);
+        QApplication::processEvents();
+        // Whether the window had gone when the dialog showed.
+        bool windowGoneAtShow = false;
+        ShowWatcher watcher([&] { windowGoneAtShow = window->isMinimized() || !window->isVisible(); });
+        const auto before = frame.findChildren<PlotGraphDialog*>().size();
+        QTest::mouseClick(window->findChild<QPushButton*>(c.button), Qt::LeftButton);
+        QTest::qWait(100);
+        const auto dialogs = frame.findChildren<PlotGraphDialog*>();
+        ASSERT_EQ(dialogs.size(), before + 1) << c.button;
+        EXPECT_TRUE(windowGoneAtShow) << c.button;
+        EXPECT_EQ(window->isMinimized(), c.minimised) << c.button;
+        EXPECT_EQ(window->isVisible(), c.minimised) << c.button;
+        EXPECT_TRUE(dialogs.back()->isVisible()) << c.button;
+        EXPECT_TRUE(dialogs.back()->isActiveWindow()) << c.button;
+        dialogs.back()->close();
+        window->close();
+    }
 }
 
 TEST(HelpWindows, EachAboutBoxClosesAlone)

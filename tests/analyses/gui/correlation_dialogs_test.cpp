@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "analyses/gui/autocorrelation_dialog.h"
+#include "analyses/gui/autocorrelation_test_dialog.h"
+#include "analyses/gui/cross_correlation_dialog.h"
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/gui/spin_button.h"
+#include "common/message_boxes.h"
+#include "graphs/chart_model.h"
+#include "graphs/gui/graph_window.h"
+#include "results/gui/results_sheet.h"
+#include "worksheet/gui/worksheet_window.h"
+#include "worksheet/worksheet_file.h"
+
+namespace {
+using Lines = std::vector<std::string>;
+
+struct CorrelationDialogs : ::testing::Test {
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    WorksheetWindow* sheet = nullptr;
+
+    void SetUp() override
+    {
+        frame.show();
+        sheet = newWorksheet();
+        QApplication::processEvents();
+    }
+    void setColumn(std::size_t column, const std::string& name, std::initializer_list<const char*> values)
+    {
+        GridStore& grid = sheet->grid();
+        grid.setCell(column, 1, name);
+        std::size_t row = 2;
+        for (const char* value : values)
+            grid.setCell(column, row++, value);
+    }
+    void readFile(const std::string& name)
+    {
+        std::ifstream file(std::string(QUORVEL_TEST_DATA) + "/" + name, std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        readWorksheetText(text.str(), sheet->grid());
+    }
+    template <typename Dialog>
+    Dialog* openFromMenu(MdiChild& window, const char* item)
+    {
+        window.menuItem(item)->trigger();
+        QApplication::processEvents();
+        auto dialogs = frame.findChildren<Dialog*>();
+        return dialogs.empty() ? nullptr : dialogs.back();
+    }
+    // Selects the Available entries with these keys, in this order, and presses ">>".
+    static void choose(AnalysisDialog* d, const std::vector<QString>& keys)
+    {
+        for (const QString& key : keys) {
+            const auto found = d->availableList()->findItems(key, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << key.toStdString();
+            d->availableList()->clearSelection();
+            found[0]->setSelected(true);
+            QTest::mouseClick(d->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        }
+    }
+    static void type(QLineEdit* edit, const char* text)
+    {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    Lines reported() const
+    {
+        const Lines& all = resultsSheet().lines().lines();
+        return {all.begin() + 1, all.end()};
+    }
+    GraphWindow* activeGraph() const { return qobject_cast<GraphWindow*>(frame.activeChild()); }
+    void pressOk(AnalysisDialog* d)
+    {
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        // Twice: a deactivation is acted on once the activation has settled.
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+};
+}  // namespace
+
+TEST_F(CorrelationDialogs, EveryWindowKindEnablesTheThreeCommands)
+{
+    setColumn(1, "y", {"1", "2", "3", "4"});
+    for (MdiChild* window : {static_cast<MdiChild*>(sheet), static_cast<MdiChild*>(&resultsSheet())})
+        for (const char* item : {"AutoCorrelation1", "CrossCorrelation1", "AutoCorrelationTest1"})
+            EXPECT_TRUE(window->menuItem(item)->isEnabled()) << item;
+    auto* d = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    choose(d, {"y.W1.A"});
+    pressOk(d);
+    ASSERT_NE(activeGraph(), nullptr);
+    for (const char* item : {"AutoCorrelation1", "CrossCorrelation1", "AutoCorrelationTest1"})
+        EXPECT_TRUE(activeGraph()->menuItem(item)->isEnabled()) << item;
+}
+
+TEST_F(CorrelationDialogs, AutocorrelationDialogAtDesignState)
+{
+    setColumn(2, "y", {"1", "2"});
+    auto* d = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->objectName(), "Autocorrelation");
+    EXPECT_EQ(d->windowTitle(), "AutoCorrelation");
+    EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->text(), "0");
+    EXPECT_EQ(d->findChild<QLineEdit*>("Edit2")->text(), "30");
+    EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->accessibleName(), "From Lag");
+    EXPECT_EQ(d->findChild<QLineEdit*>("Edit2")->accessibleName(), "To Lag");
+    EXPECT_FALSE(d->findChild<QLineEdit*>("Edit1")->focusPolicy() & Qt::TabFocus);
+    EXPECT_NE(d->findChild<SpinButton*>("SpinButton1"), nullptr);
+    EXPECT_NE(d->findChild<SpinButton*>("SpinButton2"), nullptr);
+    EXPECT_FALSE(d->okButton()->isEnabled());
+    choose(d, {"y.W1.B"});
+    EXPECT_TRUE(d->okButton()->isEnabled());
+}
+
+TEST_F(CorrelationDialogs, AutocorrelationFromFourToMinusFourThroughTheDialog)
+{
+    setColumn(1, "y", {"1", "2", "3", "4"});
+    auto* d = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    choose(d, {"y.W1.A"});
+    type(d->fromLagEdit(), "4");
+    type(d->toLagEdit(), "-4");
+    pressOk(d);
+
+    const Lines lines = reported();
+    ASSERT_EQ(lines.size(), 17u);
+    const Lines lags(lines.begin() + 8, lines.end() - 1);
+    const Lines expected = {"Lag:\t-4\tr(k):\t0.0000000", "Lag:\t-3\tr(k):\t-1.8000000", "Lag:\t-2\tr(k):\t-0.6000000",
+                            "Lag:\t-1\tr(k):\t0.3333333", "Lag:\t0\tr(k):\t1.0000000",   "Lag:\t1\tr(k):\t0.3333333",
+                            "Lag:\t2\tr(k):\t-0.6000000", "Lag:\t3\tr(k):\t-1.8000000"};
+    EXPECT_EQ(lags, expected);
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "AutoCorrelation Graph 1");
+    EXPECT_EQ(graph->model().pointCount(), 9);
+    EXPECT_EQ(graph->model().pointLabel(0), "-4");
+    EXPECT_EQ(graph->model().value(0, 8), 0.0f);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CorrelationDialogs, AFieldErrorShowsOneBoxAndLeavesTheDialogOpen)
+{
+    setColumn(1, "y", {"1", "2", "3"});
+    auto* d = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    choose(d, {"y.W1.A"});
+    type(d->fromLagEdit(), "2.5");
+    type(d->toLagEdit(), "x");
+    pressOk(d);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "From Lag \" 2.5 \" Is Not A Valid Integer Value");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(reported().empty());
+    EXPECT_EQ(frame.activeChild(), sheet);
+}
+
+TEST_F(CorrelationDialogs, ALagThatFailsTheConversionOpensNoWindow)
+{
+    setColumn(1, "y", {"1", "2", "3"});
+    auto* d = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    choose(d, {"y.W1.A"});
+    type(d->toLagEdit(), "5.0");
+    pressOk(d);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Shown::PlatformError);
+    EXPECT_EQ(activeGraph(), nullptr);
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(CorrelationDialogs, SpinButtonsStepTheirFields)
+{
+    setColumn(1, "y", {"1", "2"});
+    auto* ac = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    QTest::mouseClick(ac->findChild<SpinButton*>("SpinButton1")->downButton(), Qt::LeftButton);
+    EXPECT_EQ(ac->fromLagEdit()->text(), "-1");
+    QTest::mouseClick(ac->findChild<SpinButton*>("SpinButton2")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(ac->toLagEdit()->text(), "31");
+    ac->closeDialog();
+
+    auto* test = openFromMenu<AutocorrelationTestDialog>(*sheet, "AutoCorrelationTest1");
+    QTest::mouseClick(test->findChild<SpinButton*>("SpinButton1")->downButton(), Qt::LeftButton);
+    EXPECT_EQ(test->fromLagEdit()->text(), "0");
+    type(test->toLagEdit(), "abc");
+    QTest::mouseClick(test->findChild<SpinButton*>("SpinButton2")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(test->toLagEdit()->text(), "abc");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "To Lag \" abc \" Is Not A Valid Integer Value");
+}
+
+TEST_F(CorrelationDialogs, AutocorrelationTestOfTheOscillatorRun)
+{
+    readFile("sd_vensim_harmonic_oscillator.txt");
+    auto* d = openFromMenu<AutocorrelationTestDialog>(*sheet, "AutoCorrelationTest1");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "AutoCorrelation Test");
+    EXPECT_EQ(d->selectedList()->height(), 46);
+    choose(d, {"position.W1.B", "speed.W1.C", "Time.W1.A"});
+    EXPECT_EQ(d->selectedList()->count(), 2);
+    pressOk(d);
+
+    const Lines lines = reported();
+    ASSERT_EQ(lines.size(), 8u + 31u);
+    EXPECT_EQ(lines[3], "Data Label:\tposition");
+    EXPECT_EQ(lines[5], "Data Label:\tspeed");
+    EXPECT_EQ(lines[8], "Lag:\t0\tr1(k):\t1.0000000\t\tV(r1(k))\t0.0000000\t\tr2(k):\t1.0000000\t\tV(r2(k))\t"
+                        "0.0000000\t\tV(r1(k)-r2(k))\t0.0000000");
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "AutoCorrelation Test Graph 1");
+    EXPECT_EQ(graph->model().seriesCount(), 3);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CorrelationDialogs, CrossCorrelationLeavesTheChartActive)
+{
+    setColumn(1, "model", {"1", "2", "3", "4"});
+    setColumn(2, "real", {"2", "3", "4", "1"});
+    auto* d = openFromMenu<CrossCorrelationDialog>(resultsSheet(), "CrossCorrelation1");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "CrossCorrelation");
+    EXPECT_TRUE(d->fromLagEdit()->focusPolicy() & Qt::TabFocus);
+    choose(d, {"real.W1.B", "model.W1.A"});
+    type(d->fromLagEdit(), "-2");
+    type(d->toLagEdit(), "2");
+    pressOk(d);
+
+    const Lines lines = reported();
+    ASSERT_EQ(lines.size(), 18u);
+    EXPECT_EQ(lines[3], "Data Label:\treal");
+    EXPECT_EQ(lines[16], "Max CrossCorrelation: 0.5500000 at lag-1");
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "CrossCorrelation Graph 1");
+    EXPECT_EQ(graph->model().pointCount(), 5);
+    // OK itself leaves the dialog open; the chart taking the activation closes it.
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(boxes.shown.empty());
+}

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "analyses/stats/column_statistics.h"
+#include "common/command_error.h"
+#include "common/message_boxes.h"
+#include "common/parallel_chunks.h"
+#include "worksheet/grid_store.h"
+#include "worksheet/worksheet_grid.h"
+
+TEST(ParallelChunks, CoverEveryIndexOnceAndRethrowTheEarliestError)
+{
+    std::vector<std::atomic<int>> seen(1000003);
+    forEachChunk(seen.size(), 1000, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            ++seen[i];
+    });
+    for (const auto& s : seen)
+        ASSERT_EQ(s, 1);
+
+    try {
+        forEachChunk(1000000, 1000, [](std::size_t begin, std::size_t end) {
+            if (begin <= 700000 && 700000 < end)
+                throw std::runtime_error("late");
+            if (begin <= 300000 && 300000 < end)
+                throw std::runtime_error("early");
+        });
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "early");
+    }
+}
+
+// Long columns are checked and converted in chunks: the error is still the first bad cell's.
+TEST(ParallelChunks, LongColumnsReportTheirFirstBadCell)
+{
+    GridStore grid;
+    titleNewGrid(grid);
+    growRowsTo(grid, 400001);
+    grid.setCell(1, 1, "y");
+    for (std::size_t row = 2; row <= 400001; ++row)
+        grid.setCell(1, row, std::to_string(row));
+    grid.setCell(1, 300000, "late");
+    grid.setCell(1, 200000, "early");
+    ScopedRecordingBoxes boxes;
+    EXPECT_FALSE(checkcolumn(grid, 1, 1));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "early in WorkSheet 1 Column A is not a valid float value");
+    try {
+        columnValues(grid, 1);
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), "'early' is not a valid floating point value");
+    }
+}

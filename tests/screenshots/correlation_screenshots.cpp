@@ -1,0 +1,73 @@
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <fstream>
+#include <sstream>
+
+#include "analyses/gui/analysis_commands.h"
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "common/gui/analysis_dialog.h"
+#include "screenshots.h"
+#include "worksheet/gui/worksheet_window.h"
+#include "worksheet/worksheet_file.h"
+
+namespace {
+// A worksheet holding a data file of tests/data.
+void openDataFile(const char* name)
+{
+    std::ifstream file(std::string(QUORVEL_TEST_DATA) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    readWorksheetText(text.str(), newWorksheet()->grid());
+}
+
+// Opens the dialog of the command and moves these Available entries to Selected, in order.
+AnalysisDialog* dialogWith(const char* handler, std::initializer_list<const char*> keys)
+{
+    AnalysisDialog* dialog = openAnalysisDialog(handler);
+    for (const char* key : keys) {
+        dialog->availableList()->clearSelection();
+        for (QListWidgetItem* item : dialog->availableList()->findItems(key, Qt::MatchExactly))
+            item->setSelected(true);
+        dialog->findChild<QPushButton*>("Button1")->click();
+    }
+    QApplication::processEvents();
+    return dialog;
+}
+}  // namespace
+
+static const ScreenshotRender autocorrelationDialog("autocorrelation_dialog", [](MainFrame&) -> QWidget* {
+    openDataFile("real_lynx_trappings_1821_1934.txt");
+    return dialogWith("AutoCorrelation1Click", {"Lynx trapped.W1.B"});
+});
+
+static const ScreenshotRender autocorrelationTestDialog("autocorrelation_test_dialog", [](MainFrame&) -> QWidget* {
+    openDataFile("sd_vensim_harmonic_oscillator.txt");
+    return dialogWith("AutoCorrelationTest1Click", {"position.W1.B", "speed.W1.C"});
+});
+
+// The frame after the autocorrelation of the lynx trappings, lags 0 to 30.
+static const ScreenshotRender autocorrelationRun("autocorrelation_run", [](MainFrame& frame) -> QWidget* {
+    openDataFile("real_lynx_trappings_1821_1934.txt");
+    dialogWith("AutoCorrelation1Click", {"Lynx trapped.W1.B"})->okButton()->click();
+    QApplication::processEvents();
+    return &frame;
+});
+
+// The frame after the autocorrelation test of the oscillator's position against its speed.
+static const ScreenshotRender autocorrelationTestRun("autocorrelation_test_run", [](MainFrame& frame) -> QWidget* {
+    openDataFile("sd_vensim_harmonic_oscillator.txt");
+    dialogWith("AutoCorrelationTest1Click", {"position.W1.B", "speed.W1.C"})->okButton()->click();
+    QApplication::processEvents();
+    return &frame;
+});
+
+// The frame after the cross-correlation of the Hudson Bay lynx and hare pelts, lags 0 to 30.
+static const ScreenshotRender crossCorrelationRun("cross_correlation_run", [](MainFrame& frame) -> QWidget* {
+    openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
+    dialogWith("CrossCorrelation1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"})->okButton()->click();
+    QApplication::processEvents();
+    return &frame;
+});
