@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -255,6 +256,22 @@ TEST_F(PlotGraphWindows, PopupsDialogsAndFocusLeavingKeepTheInspection)
     QApplication::processEvents();
     QApplication::setActiveWindow(&frame);
     QApplication::processEvents();
+    // A real message box over the frame takes the activation for a while.
+    QMessageBox box(QMessageBox::Critical, "Quorvel", "Error", QMessageBox::Ok, &frame);
+    box.open();
+    QApplication::setActiveWindow(&box);
+    QApplication::processEvents();
+    box.accept();
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
     EXPECT_EQ(frame.activeChild(), window);
     EXPECT_TRUE(enabled(window, "Marker21"));
+    // The inspection goes on where it was: Marker 2 and Distance work.
+    choose(window, "Marker21", 0, 4);
+    EXPECT_TRUE(enabled(window, "Distance1"));
+    const std::size_t first = resultsCount();
+    choose(window, "Distance1", 0, 0);
+    const Lines distance = resultsSince(first);
+    ASSERT_EQ(distance.size(), 8u);
+    EXPECT_EQ(distance[6], "Distance: t2-t1: 4\t y2-y1: 4");
 }

@@ -15,6 +15,7 @@
 #include "help/gui/help_commands.h"
 #include "help/gui/instructions_window.h"
 #include "help/gui/usage_window.h"
+#include "help/help_texts.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -42,6 +43,14 @@ QPlainTextEdit* memoOf(QWidget* window)
     return window->findChild<QPlainTextEdit*>("Memo1");
 }
 
+// The memo shows the text line by line, blanks included.
+void expectMemoLines(const QPlainTextEdit* memo, const std::vector<std::string>& lines)
+{
+    ASSERT_EQ(memo->document()->blockCount(), static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(memo->document()->findBlockByNumber(static_cast<int>(i)).text().toStdString(), lines[i]) << i;
+}
+
 }  // namespace
 
 TEST(HelpWindows, ReadMeIsAnEditableTopLevelWindowWithTheUsageRules)
@@ -49,10 +58,13 @@ TEST(HelpWindows, ReadMeIsAnEditableTopLevelWindowWithTheUsageRules)
     UsageWindow* usage = showUsageRules();
     EXPECT_TRUE(usage->isVisible());
     EXPECT_EQ(usage->windowType(), Qt::Window);
+    EXPECT_EQ(usage->parentWidget(), nullptr);
+    EXPECT_TRUE(usage->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(usage->windowTitle(), "Important Usage Rules for Quorvel");
     QPlainTextEdit* memo = memoOf(usage);
     ASSERT_NE(memo, nullptr);
     EXPECT_FALSE(memo->isReadOnly());
+    expectMemoLines(memo, usageRulesText());
     ASSERT_EQ(memo->document()->blockCount(), 37);
     EXPECT_TRUE(memo->document()->findBlockByNumber(26).text().endsWith("puts the       "));
 
@@ -69,10 +81,12 @@ TEST(HelpWindows, InstructionsArePlainReadOnlyText)
 {
     InstructionsWindow* window = showGraphInstructions();
     EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(window->windowTitle(), "Instructions For Graphical Inspections");
     QPlainTextEdit* memo = memoOf(window);
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_EQ(memo->document()->blockCount(), 17);
+    expectMemoLines(memo, instructionsText());
     EXPECT_TRUE(memo->toPlainText().contains("for real&simulated patterns"));
     EXPECT_EQ(window->findChild<QPushButton*>("Button1")->text(), "Minimize");
     window->close();
