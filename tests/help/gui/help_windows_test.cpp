@@ -10,6 +10,8 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_openers.h"
+#include "graphs/gui/graph_window.h"
 #include "graphs/gui/plot_graph_dialog.h"
 #include "help/gui/about_box.h"
 #include "help/gui/help_commands.h"
@@ -163,8 +165,11 @@ TEST(HelpWindows, HelpItemsAreEnabledInEveryWindowAndOpenTheirWindows)
     const std::pair<const char*, const char*> items[] = {{"ReadMe1", "Usage"},
                                                          {"About1", "AboutBox"},
                                                          {"GraphicalInspection1", "Information"},
-                                                         {"Instructions1", "Information1"}};
-    for (const MdiChild* child : {static_cast<MdiChild*>(sheet), static_cast<MdiChild*>(&resultsSheet())}) {
+                                                         {"Instructions1", "Information1"},
+                                                         {"PlotGraph1", "GraphD"}};
+    const MdiChild* children[] = {sheet, &resultsSheet(), createGRGraph(), createACGraph(),
+                                  createRegressionGraph("x")};
+    for (const MdiChild* child : children) {
         for (const auto& [component, window] : items) {
             QAction* item = child->menuItem(component);
             ASSERT_NE(item, nullptr) << component;
@@ -177,7 +182,7 @@ TEST(HelpWindows, HelpItemsAreEnabledInEveryWindowAndOpenTheirWindows)
             };
             const int before = shown();
             item->trigger();
-            EXPECT_EQ(shown(), before + 1) << component;
+            EXPECT_EQ(shown(), before + 1) << component << " in " << child->objectName().toStdString();
         }
     }
     for (QWidget* widget : QApplication::topLevelWidgets())
