@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -88,8 +89,9 @@ struct PlotGraphWindows : ::testing::Test {
                 menu->close();
             }
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
-        QApplication::sendEvent(chart, &event);
+        // A real right click: it also makes the window the active child.
+        QTest::mouseClick(chart->window()->windowHandle(), Qt::RightButton, {}, chart->mapTo(chart->window(), at));
+        QApplication::processEvents();
     }
     Lines resultsSince(std::size_t first) const
     {
@@ -227,6 +229,31 @@ TEST_F(PlotGraphWindows, InspectionThroughThePopup)
     for (const char* item : {"Marker21", "Distance1", "Maxima1", "Minima1", "InflectionPoints1"})
         EXPECT_FALSE(enabled(window, item)) << item;
     EXPECT_TRUE(enabled(window, "Marker11"));
+}
+
+// A right click on a chart of a window that is not the active child makes
+// it active first, so its inspection starts afresh with its own identifiers;
+// also while another top-level window (here none) has the activation.
+TEST_F(PlotGraphWindows, ARightClickOnAnotherGraphWindowStartsItsOwnInspection)
+{
+    GraphWindow* first = plot(openDialog(), {0}, "5");
+    GraphWindow* second = plot(openDialog(), {0}, "5");
+    ASSERT_TRUE(first && second);
+    choose(second, "Marker11", 0, 1);
+    ASSERT_EQ(frame.activeChild(), second);
+    first->subWindow()->move(0, 0);
+    second->subWindow()->move(first->subWindow()->width() + 10, 0);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+
+    const std::size_t start = resultsCount();
+    choose(first, "Marker11", 0, 2);
+    EXPECT_EQ(frame.activeChild(), first);
+    EXPECT_EQ(resultsSince(start),
+              (Lines{std::to_string(first->inspection()->commandId(InspectionItem::Marker1)), "",
+                     "Marker 1 Set To: Series: 0\tTime: 3.00", ""}));
+    EXPECT_TRUE(enabled(first, "Marker21"));
+    EXPECT_FALSE(enabled(second, "Marker21"));
 }
 
 TEST_F(PlotGraphWindows, DistanceReportsTheSinglesTheChartHolds)
