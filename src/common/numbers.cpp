@@ -418,39 +418,6 @@ void requireFinite(long double value)
         throwArithmetic(kOverflow);
 }
 
-// The first 18 significant digits of the exact value, truncated.
-DecimalDigits leadingDigits(long double value)
-{
-    requireFinite(value);
-    DecimalDigits result;
-    result.negative = std::signbit(value);
-    if (value == 0.0L)
-        return result;
-    int binaryExponent = 0;
-    long double fraction = std::frexp(std::fabs(value), &binaryExponent);
-    std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    long scale = binaryExponent - 64;
-    while ((mantissa & 1) == 0) {
-        mantissa >>= 1;
-        ++scale;
-    }
-    BigUnsigned exact(mantissa);
-    long decimalShift = 0;
-    if (scale >= 0) {
-        exact.shiftLeft(static_cast<std::size_t>(scale));
-    } else {
-        exact.multiplyByPowerOf5(-scale);
-        decimalShift = scale;
-    }
-    std::string all = exact.toDecimal();
-    result.point = static_cast<long>(all.size()) - 1 + decimalShift;
-    all.resize(std::min<std::size_t>(all.size(), kExactDigits));
-    while (!all.empty() && all.back() == '0')
-        all.pop_back();
-    result.digits = std::move(all);
-    return result;
-}
-
 // Keeps the places 10^place and above, rounding halves away from zero.
 void roundAtPlace(DecimalDigits& number, long place)
 {
@@ -478,6 +445,39 @@ void roundAtPlace(DecimalDigits& number, long place)
     }
     while (!number.digits.empty() && number.digits.back() == '0')
         number.digits.pop_back();
+}
+
+// The exact value rounded to 18 significant digits, halves away from zero:
+// the 18-digit decimal form every number text is then rounded from, so a
+// typed 0.005 (held just below it) still shows as 0.01.
+DecimalDigits leadingDigits(long double value)
+{
+    requireFinite(value);
+    DecimalDigits result;
+    result.negative = std::signbit(value);
+    if (value == 0.0L)
+        return result;
+    int binaryExponent = 0;
+    long double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+    long scale = binaryExponent - 64;
+    while ((mantissa & 1) == 0) {
+        mantissa >>= 1;
+        ++scale;
+    }
+    BigUnsigned exact(mantissa);
+    long decimalShift = 0;
+    if (scale >= 0) {
+        exact.shiftLeft(static_cast<std::size_t>(scale));
+    } else {
+        exact.multiplyByPowerOf5(-scale);
+        decimalShift = scale;
+    }
+    std::string all = exact.toDecimal();
+    result.point = static_cast<long>(all.size()) - 1 + decimalShift;
+    result.digits = std::move(all);
+    roundAtPlace(result, result.point - (kExactDigits - 1));
+    return result;
 }
 
 char digitAtPlace(const DecimalDigits& number, long place)

@@ -99,7 +99,9 @@ ChartScale valueScale(const ChartModel& chart, double plotHeight)
     scale.lo = lo;
     scale.hi = hi;
     // Bounds that are set need not lie on a tick: a finer step keeps at
-    // least two labelled ticks, so the axis can still be read.
+    // least two labelled ticks, so the axis can still be read, as long as
+    // their texts do not run into each other.
+    const double minimumSpacing = 16;
     for (int finer = 0; finer < 4; ++finer) {
         scale.ticks.clear();
         double first = std::ceil(lo / step - 1e-9) * step;
@@ -109,9 +111,10 @@ ChartScale valueScale(const ChartModel& chart, double plotHeight)
                 break;
             scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
         }
-        if (scale.ticks.size() >= 2)
+        double finerStep = niceStep(step / 2.5);
+        if (scale.ticks.size() >= 2 || finerStep / (hi - lo) * plotHeight < minimumSpacing)
             break;
-        step = niceStep(step / 2.5);
+        step = finerStep;
     }
     return scale;
 }

@@ -237,6 +237,10 @@ TEST(Formatting, FixedTexts)
         {-1e-20L, 10, 7, "0.0000000"},
         {0.125L, 3, 2, "0.13"},
         {-0.125L, 3, 2, "-0.13"},
+        // Held just below their decimal ties: the 18-digit form rounds first.
+        {0.005L, 3, 2, "0.01"},
+        {2.675L, 3, 2, "2.68"},
+        {-1.005L, 4, 2, "-1.01"},
         {-0.004L, 3, 2, "0.00"},
         {-0.0078125L, 3, 2, "-0.01"},
         {0.0L, 10, 7, "0.0000000"},
@@ -378,29 +382,39 @@ int compareExact(ExactDecimal a, ExactDecimal b)
     return a.digits.compare(b.digits) < 0 ? -1 : (a.digits == b.digits ? 0 : 1);
 }
 
-// The reference: 18 leading digits, then one rounding at the given number of
-// significant digits, halves away from zero. Returns digits and the place of
-// the first one, as in d.ddd × 10^place.
+// Rounds a digit string (d.ddd x 10^place) to `count` digits, halves away
+// from zero.
+void roundDigits(std::string& digits, std::size_t count, int& place)
+{
+    if (digits.size() <= count)
+        return;
+    const bool up = digits[count] >= '5';
+    digits.resize(count);
+    if (!up)
+        return;
+    std::size_t i = count;
+    while (i > 0 && digits[i - 1] == '9')
+        digits[--i] = '0';
+    if (i == 0) {
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++place;
+    } else {
+        ++digits[i - 1];
+    }
+}
+
+// The reference: the exact value rounded to 18 digits, then rounded at the
+// given number of significant digits. Returns digits and the place of the
+// first one, as in d.ddd x 10^place.
 std::pair<std::string, int> referenceRounding(const ExactDecimal& exact, int significant)
 {
     std::size_t first = exact.digits.find_first_not_of('0');
     int place = static_cast<int>(exact.digits.size() - first) - 1 - exact.fractionDigits;
-    std::string digits = exact.digits.substr(first, 18);
-    digits.resize(18, '0');
-    bool up = digits[significant] >= '5';
-    digits.resize(significant);
-    if (up) {
-        int i = significant - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0) {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++place;
-        } else {
-            ++digits[i];
-        }
-    }
+    std::string digits = exact.digits.substr(first);
+    roundDigits(digits, 18, place);
+    digits.resize(std::max<std::size_t>(digits.size(), 18), '0');
+    roundDigits(digits, static_cast<std::size_t>(significant), place);
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     return {digits, place};

@@ -187,19 +187,21 @@ TEST(ChartLayout, ValueAxisTextsHaveTheChartsDecimals)
     EXPECT_EQ(valueAxisText(-1e-320, 2), "0.00");
 }
 
-TEST(ChartScale, BoundsOffTheTicksStillGiveTwoTicksInASmallPlot)
+TEST(ChartScale, BoundsOffTheTicksStillGiveTwoTicksApartInASmallPlot)
 {
     struct Case {
         long double lo, hi;
         double plotHeight;
     };
-    const Case cases[] = {{16.2L, 58.7L, 60}, {0.013L, 0.0991L, 40}, {-7.9L, 4.1L, 30}, {101, 149, 300}};
+    const Case cases[] = {{16.2L, 58.7L, 60}, {0.013L, 0.0991L, 80}, {-7.9L, 4.1L, 40}, {101, 149, 300}};
     for (const Case& c : cases) {
         ChartModel chart = chartOf({{static_cast<long double>(c.lo), static_cast<long double>(c.hi)}});
         chart.setAxisBound(1, c.hi);
         chart.setAxisBound(0, c.lo);
         ChartScale scale = valueScale(chart, c.plotHeight);
         ASSERT_GE(scale.ticks.size(), 2u) << static_cast<double>(c.lo);
+        double spacing = (scale.ticks[1] - scale.ticks[0]) / (scale.hi - scale.lo) * c.plotHeight;
+        EXPECT_GE(spacing, 16) << "tick texts apart";
         for (double tick : scale.ticks) {
             EXPECT_GE(tick, scale.lo - 1e-9);
             EXPECT_LE(tick, scale.hi + 1e-9);

@@ -167,8 +167,23 @@ void FileDialog::runHandler(const std::function<void()>& handler)
 
 void FileDialog::closeDialog()
 {
+    const bool wasActive = isActiveWindow();
     hide();
     mainFrame().applyPanelRow({{"ETools", true}});
+    // Closed by its own button: the frame takes the keyboard back, also
+    // where no window manager hands the activation on.
+    if (wasActive)
+        mainFrame().activateWindow();
+}
+
+void FileDialog::reject() { closeDialog(); }
+
+void FileDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The name field starts with its text selected, so typing replaces it.
+    edit_->setFocus();
+    edit_->selectAll();
 }
 
 bool FileDialog::event(QEvent* event)

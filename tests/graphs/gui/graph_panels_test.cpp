@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTimer>
@@ -366,4 +367,73 @@ TEST_F(GraphPanels, MenuDifferencesOfEveryKind)
     GraphWindow* ac = createACGraph();
     ac->menuItem("Copy1")->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().size(), ac->chart()->size());
+}
+
+TEST_F(GraphPanels, EveryPanelsChartButtonsActOnTheActiveWindowOfItsKindOnly)
+{
+    struct Panel {
+        GraphKind kind;
+        const char *copy, *grid, *moreDecimals, *fewerDecimals, *zoomIn, *zoomOut, *wider, *narrower, *condense;
+    };
+    const Panel panels[] = {
+        {GraphKind::Regression, "SpeedButton18", "SpeedButton19", "SpeedButton20", "SpeedButton21", "SpeedButton22",
+         "SpeedButton23", "SpeedButton24", "SpeedButton25", "SpeedButton150"},
+        {GraphKind::AutoCorrelation, "SpeedButton29", "SpeedButton30", "SpeedButton31", "SpeedButton32",
+         "SpeedButton33", "SpeedButton34", nullptr, nullptr, "SpeedButton146"},
+        {GraphKind::CrossCorrelation, "SpeedButton40", "SpeedButton41", "SpeedButton42", "SpeedButton43",
+         "SpeedButton44", "SpeedButton45", nullptr, nullptr, "SpeedButton142"},
+        {GraphKind::PartialAutoCorrelation, "SpeedButton47", "SpeedButton48", "SpeedButton49", "SpeedButton50",
+         "SpeedButton51", "SpeedButton52", nullptr, nullptr, "SpeedButton138"},
+        {GraphKind::AutoCorrelationTest, "SpeedButton56", "SpeedButton57", "SpeedButton58", "SpeedButton59",
+         "SpeedButton60", "SpeedButton61", "SpeedButton62", "SpeedButton63", "SpeedButton134"},
+        {GraphKind::PartialAutoCorrelationTest, "SpeedButton106", "SpeedButton107", "SpeedButton108",
+         "SpeedButton109", "SpeedButton110", "SpeedButton111", "SpeedButton112", "SpeedButton113", "SpeedButton130"},
+        {GraphKind::PlotGraph, "SpeedButton82", "SpeedButton90", nullptr, nullptr, "SpeedButton96", "SpeedButton97",
+         nullptr, nullptr, "SpeedButton94"},
+        {GraphKind::Amplitude, "SpeedButton118", "SpeedButton119", "SpeedButton120", "SpeedButton121",
+         "SpeedButton122", "SpeedButton123", "SpeedButton124", "SpeedButton125", "SpeedButton154"},
+    };
+    auto press = [this](const char* name) {
+        if (name)
+            frame.speedButton(name)->click();
+    };
+    for (const Panel& panel : panels) {
+        GraphWindow* own = openGraphWindow(panel.kind, "v");
+        own->model().dataOpen(1, 4);
+        own->model().dataClose();
+        // A window of another kind is active: nothing changes.
+        GraphKind otherKind = panel.kind == GraphKind::Regression ? GraphKind::Amplitude : GraphKind::Regression;
+        GraphWindow* other = openGraphWindow(otherKind, "w");
+        for (const char* name : {panel.grid, panel.moreDecimals, panel.zoomIn, panel.wider, panel.condense})
+            press(name);
+        const ChartModel& chart = own->model();
+        EXPECT_EQ(chart.grid(), 0);
+        EXPECT_EQ(chart.decimals(), 2);
+        EXPECT_EQ(chart.zoomLevel(), 0);
+        EXPECT_EQ(chart.lineWidth(), 1);
+        EXPECT_EQ(chart.fixedGap(), 0);
+        QApplication::clipboard()->clear();
+        press(panel.copy);
+        EXPECT_TRUE(QApplication::clipboard()->image().isNull());
+
+        showGraphWindow(*own);
+        for (const char* name : {panel.grid, panel.moreDecimals, panel.zoomIn, panel.zoomIn, panel.zoomOut,
+                                 panel.wider, panel.wider, panel.narrower, panel.condense})
+            press(name);
+        press(panel.fewerDecimals);
+        press(panel.fewerDecimals);
+        const std::string caption = own->windowTitle().toStdString();
+        EXPECT_EQ(chart.grid(), 1) << caption;
+        EXPECT_EQ(chart.decimals(), panel.moreDecimals ? 1 : 2) << caption;
+        EXPECT_EQ(chart.zoomLevel(), 1) << caption;
+        EXPECT_EQ(chart.lineWidth(), panel.wider ? 2 : 1) << caption;
+        EXPECT_EQ(chart.fixedGap(), 1) << caption;
+        EXPECT_EQ(frame.speedButton(panel.condense)->toolTip(), "Enlarge") << caption;
+        press(panel.copy);
+        EXPECT_EQ(QApplication::clipboard()->image().size(), own->chart()->size()) << caption;
+        EXPECT_EQ(other->model().zoomLevel(), 0) << caption;
+        own->subWindow()->close();
+        other->subWindow()->close();
+        QApplication::processEvents();
+    }
 }

@@ -100,6 +100,37 @@ TEST_F(FileDialogs, OpenByTypingANameAndPressingOk)
     EXPECT_FALSE(open->isVisible());
 }
 
+TEST_F(FileDialogs, TypingIntoANewDialogReplacesTheDesignName)
+{
+    writeFile("data.txt", "v\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    auto* edit = open->findChild<QLineEdit*>("Edit1");
+    EXPECT_EQ(open->focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), "*.txt");
+    QTest::keyClicks(edit, "data.txt");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_NE(activeWorksheet(), nullptr);
+    EXPECT_EQ(activeWorksheet()->windowTitle(), "WorkSheet 1 data.txt");
+}
+
+TEST_F(FileDialogs, EscapeClosesLikeCancel)
+{
+    for (const char* closer : {"Escape", "Button4"}) {
+        frame.speedButton("SpeedButton10")->click();
+        OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+        frame.panel("ETools")->hide();
+        if (std::string(closer) == "Escape")
+            QTest::keyClick(open->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+        else
+            open->findChild<QPushButton*>(closer)->click();
+        EXPECT_FALSE(open->isVisible()) << closer;
+        EXPECT_FALSE(frame.panel("ETools")->isHidden()) << closer;
+    }
+    EXPECT_EQ(windowLists().workSheet.count(), 0);
+}
+
 TEST_F(FileDialogs, OpenReportsWhatIsNotFoundAndStays)
 {
     QDir(dir.path()).mkdir("folder.txt");
