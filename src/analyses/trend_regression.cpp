@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "analyses/multistep_state.h"
 #include "analyses/stats/column_statistics.h"
@@ -215,17 +216,14 @@ void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<l
     chart.setAxisBound(0, minimum);
 }
 
+bool dtValid(std::string_view text) { return isRealField(text) && plainValue(text) > 0; }
+
 bool fieldsValid(const TrendRegressionInput& input)
 {
-    if (!isRealField(input.dtText) || plainValue(input.dtText) <= 0) {
-        messageBoxes().error(dtError);
-        return false;
-    }
-    if (!isRealField(input.initialTimeText)) {
-        messageBoxes().error(initialTimeError);
-        return false;
-    }
-    return true;
+    FieldChecks checks;
+    checks.require(dtValid(input.dtText), dtError);
+    checks.require(isRealField(input.initialTimeText), initialTimeError);
+    return checks.passed();
 }
 
 bool variableFits(const PickedVariable& variable, TrendModel model)
@@ -286,8 +284,8 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
 
 SpinStep dtSpin()
 {
-    return {[](std::string_view text) { return isRealField(text) && plainValue(text) > 0; },
-            [](std::string_view) { return dtError; }, 0.05L, [](long double value) { return value > 0.05L; }};
+    return {dtValid, [](std::string_view) { return dtError; }, 0.05L,
+            [](long double value) { return value > 0.05L; }};
 }
 
 SpinStep initialTimeSpin()

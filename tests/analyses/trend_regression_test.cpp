@@ -100,10 +100,13 @@ TEST(TrendRegression, ModelsGiveTheirCoefficients)
 
 TEST(TrendRegression, QuadraticKeepsLevelAndExponentialLeavesResidual)
 {
+    // The inverse's 6-byte factors leave b at 9.06e-13 (c is exactly 1), which
+    // the 15-digit cell texts show: the level 1 less b t.
     TrendRun quadratic({{"y", {"1", "2", "5"}}});
     quadratic.start(TrendModel::Quadratic, {"y.W1.B"});
-    for (std::size_t row = 2; row <= 4; ++row)
-        EXPECT_NEAR(std::stod(std::string(quadratic.output().cell(1, row))), 1.0, 1e-9);
+    EXPECT_EQ(quadratic.output().cell(1, 2), "1");
+    EXPECT_EQ(quadratic.output().cell(1, 3), "0.999999999999094");
+    EXPECT_EQ(quadratic.output().cell(1, 4), "0.999999999998188");
     quadratic.chart().setThisSerie(0);
     EXPECT_FALSE(quadratic.chart().pointXValue(0).has_value());
 

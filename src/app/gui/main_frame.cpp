@@ -383,6 +383,7 @@ int runQuorvel(QApplication& app)
         if (QScreen* screen = QGuiApplication::primaryScreen())
             frame.setGeometry(screen->availableGeometry());
         frame.showMaximized();
+        frame.activateWindow();
         app.exec();
     }
     setMessageBoxes(nullptr);

@@ -115,6 +115,27 @@ TEST_F(FileDialogs, TypingIntoANewDialogReplacesTheDesignName)
     EXPECT_EQ(activeWorksheet()->windowTitle(), "WorkSheet 1 data.txt");
 }
 
+TEST_F(FileDialogs, TabbingThroughTheFileListKeepsTheTypedName)
+{
+    writeFile("a.txt", "x\r\n");
+    writeFile("b.txt", "y\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    QApplication::processEvents();
+    auto* edit = open->findChild<QLineEdit*>("Edit1");
+    auto* files = open->findChild<QListWidget*>("FileListBox1");
+    QTest::keyClicks(edit, "b.txt");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(files->hasFocus());
+    EXPECT_EQ(edit->text(), "b.txt");
+    QTest::keyClick(files, Qt::Key_Tab);
+    EXPECT_EQ(edit->text(), "b.txt");
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), files->currentItem()->text()) << "moving in the list chooses";
+}
+
 TEST_F(FileDialogs, EscapeClosesLikeCancel)
 {
     for (const char* closer : {"Escape", "Button4"}) {

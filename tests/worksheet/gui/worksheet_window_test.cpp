@@ -175,3 +175,16 @@ TEST_F(Worksheet, AMouseDragOfATitleMovesTheColumnAndMarksNothing)
     EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 1) << "no column selected";
     EXPECT_EQ(view->currentIndex(), model()->index(4, 1));
 }
+
+TEST_F(Worksheet, KeysMoveOneCellAndMarkNoRange)
+{
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(view->currentIndex(), model()->index(1, 1));
+    EXPECT_EQ(view->selectionModel()->selectedIndexes(), QModelIndexList{model()->index(1, 1)});
+    const BlockSelection& block = blockSelection();
+    EXPECT_EQ(block.StartCol, 2u);
+    EXPECT_EQ(block.StartRow, 2u);
+    EXPECT_EQ(block.EndCol, 2u);
+    EXPECT_EQ(block.EndRow, 2u);
+}
