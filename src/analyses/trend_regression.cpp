@@ -260,9 +260,11 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
         return;
 
     OutputSheet output(run.bench.newOutputWorksheet());
-    const TimeAxis time{storeReal48(toReal(input.dtText)), storeReal48(toReal(input.initialTimeText))};
     std::optional<std::string> firstKey, secondKey;
     for (const PickedVariable& variable : picked) {
+        // Each fit takes the fields anew: a dt beyond the 6-byte range fails
+        // only once a variable is fitted.
+        const TimeAxis time{storeReal48(toReal(input.dtText)), storeReal48(toReal(input.initialTimeText))};
         const std::vector<long double> y = columnValues(*variable.sheet.grid, variable.column);
         const Coefficients fit = fitModel(input.model, y, time);
         reportFit(run.bench.results(), input.model, variable, fit);

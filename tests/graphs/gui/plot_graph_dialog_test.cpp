@@ -109,6 +109,7 @@ struct PlotGraphWindows : ::testing::Test {
 
 TEST_F(PlotGraphWindows, PlotsTheChosenRowsIntoANewGraphWindow)
 {
+    const std::size_t resultLines = resultsCount();
     PlotGraphDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Plot Graph");
@@ -128,6 +129,7 @@ TEST_F(PlotGraphWindows, PlotsTheChosenRowsIntoANewGraphWindow)
     EXPECT_EQ(chart.axisBound(1), std::optional<float>(5.0f));
     EXPECT_FALSE(chart.axisBound(0));
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(resultsCount(), resultLines);  // plotting reports nothing
 }
 
 TEST_F(PlotGraphWindows, FieldErrorsAndFailedConversionsMakeNoWindow)
@@ -208,6 +210,7 @@ TEST_F(PlotGraphWindows, InspectionThroughThePopup)
     EXPECT_EQ(maxima[0], std::to_string(base + 5));
     EXPECT_EQ(Lines(maxima.begin() + 6, maxima.end()),
               (Lines{"Local Maximum: 3 at time 2.00", "", "Global Maximum: 4 at time 4.00"}));
+    EXPECT_EQ(frame.activeChild(), window);  // the Results Sheet stays behind
 
     first = resultsCount();
     choose(window, "InflectionPoints1", 0, 1);
