@@ -225,16 +225,30 @@ TEST_F(FileDialogs, SaveAsAsksBeforeOverwriting)
 
 TEST_F(FileDialogs, SaveAsRefusesAnInvalidName)
 {
+    struct Case {
+        int filter;
+        QString typed;
+        std::string shown;
+    };
+    // A name of nothing but the extension would make a hidden file nobody finds.
+    const Case cases[] = {{1, "data", "data.*"}, {0, "", ".txt"}, {0, "sub/", "sub/.txt"}};
+    QDir(dir.path()).mkdir("sub");
     WorksheetWindow* sheet = newWorksheet();
-    SaveAsDialog* dialog = saveAs(sheet);
-    dialog->findChild<QComboBox*>("FilterComboBox1")->setCurrentIndex(1);
-    typeName(dialog, "data");
-    pressOk(dialog);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text(), "data.*");
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "File Name: data.* Is An Invalid File Name");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
-    EXPECT_TRUE(dialog->isVisible());
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        SaveAsDialog* dialog = saveAs(sheet);
+        dialog->findChild<QComboBox*>("FilterComboBox1")->setCurrentIndex(c.filter);
+        typeName(dialog, c.typed);
+        pressOk(dialog);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text().toStdString(), c.shown);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.shown;
+        EXPECT_EQ(boxes.shown[0].text, "File Name: " + c.shown + " Is An Invalid File Name");
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->hide();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    EXPECT_EQ(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    EXPECT_FALSE(sheet->hasFile());
 }
 
 TEST_F(FileDialogs, SaveWritesWhereTheNameWasChosenAndAFailureChangesNothing)
