@@ -188,3 +188,21 @@ TEST_F(Worksheet, KeysMoveOneCellAndMarkNoRange)
     EXPECT_EQ(block.EndCol, 2u);
     EXPECT_EQ(block.EndRow, 2u);
 }
+
+TEST_F(Worksheet, ACellBeingEditedInDeletedRowsStaysDeleted)
+{
+    view->setCurrentIndex(model()->index(297, 18));
+    QTest::keyClick(view, Qt::Key_A);
+    QTest::keyClicks(QApplication::focusWidget(), "bc");
+    ASSERT_EQ(sheet->grid().cell(19, 298), "abc");
+    clickButton("SpeedButton76");
+    clickButton("SpeedButton78");
+    QApplication::processEvents();
+    if (QWidget* focus = QApplication::focusWidget())
+        QTest::keyClicks(focus, "de");
+    clickButton("SpeedButton75");
+    clickButton("SpeedButton77");
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->grid().cell(19, 298), "");
+    EXPECT_EQ(model()->data(model()->index(297, 18)).toString(), "");
+}
