@@ -172,13 +172,16 @@ void FileDialog::runHandler(const std::function<void()>& handler)
 
 void FileDialog::closeDialog()
 {
-    const bool wasActive = isActiveWindow();
+    hideDialog();
+    // Closed by its own button or key: the frame takes the keyboard back,
+    // also where no window manager hands the activation on.
+    mainFrame().activateWindow();
+}
+
+void FileDialog::hideDialog()
+{
     hide();
     mainFrame().applyPanelRow({{"ETools", true}});
-    // Closed by its own button: the frame takes the keyboard back, also
-    // where no window manager hands the activation on.
-    if (wasActive)
-        mainFrame().activateWindow();
 }
 
 void FileDialog::reject() { closeDialog(); }
@@ -196,6 +199,6 @@ bool FileDialog::event(QEvent* event)
     // Its own boxes and the platform's error box take the activation
     // without closing the dialog.
     if (event->type() == QEvent::WindowDeactivate && !handlerRunning_ && isVisible())
-        closeDialog();
+        hideDialog();
     return QDialog::event(event);
 }

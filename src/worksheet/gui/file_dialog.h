@@ -36,7 +36,9 @@ protected:
 
     // Runs a handler through the command boundary; the dialog stays while it runs.
     void runHandler(const std::function<void()>& handler);
+    // Closes on OK or Cancel; hideDialog alone when another window took the activation.
     void closeDialog();
+    void hideDialog();
     virtual void ok() = 0;
     virtual void fileDoubleClicked() {}
 

@@ -41,6 +41,8 @@ TEST(CommaLocale, TheSuiteRunsUnderItWhenAskedTo)
 {
     if (!underGermanEnvironment())
         GTEST_SKIP() << "LC_ALL is not German";
+    if (!GermanLocale().active())
+        GTEST_SKIP() << "de_DE.UTF-8 not installed";
     // The QApplication took the locale from the environment, as the program does.
     EXPECT_STREQ(std::localeconv()->decimal_point, ",");
 }
