@@ -182,10 +182,9 @@ private:
 };
 
 void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<long double>& y, const TimeAxis& time,
-                  const std::string& name, ChartModel& chart, OutputSheet& output, std::size_t column)
+                  ChartModel& chart, OutputSheet& output, std::size_t column)
 {
-    chart.setTitleText(0, name);
-    chart.setTitleText(2, textsOf(model).chartHeading);
+    chart.setTitleText(ChartTitle::Top, textsOf(model).chartHeading);
     chart.dataOpen(2, static_cast<int>(y.size()));
     double maximum = -1e230, minimum = 1e230;
     auto follow = [&](int point) {
@@ -278,8 +277,8 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
             multiStepState().MultiStepVariable1 = *firstKey;
             multiStepState().MultiStepVariable2 = *secondKey;
         }
-        drawAndWrite(input.model, fit, y, time, variable.name, run.bench.openChart(GraphKind::Regression), output,
-                     column);
+        drawAndWrite(input.model, fit, y, time, openVariableChart(run.bench, GraphKind::Regression, variable.name),
+                     output, column);
     }
     run.closeDialog();
 }

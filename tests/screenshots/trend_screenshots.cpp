@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -109,5 +110,16 @@ static const ScreenshotRender trendReports("trend_and_comparison_reports", [](Ma
     resultsSheet().subWindow()->showMaximized();
     resultsSheet().memo()->moveCursor(QTextCursor::End);
     resultsSheet().memo()->ensureCursorVisible();
+    return &frame;
+});
+
+// The linear fit of the lynx trappings from the initial time 1821: labels past three integer digits.
+static const ScreenshotRender trendYears("trend_regression_years", [](MainFrame& frame) -> QWidget* {
+    openDataFile("real_lynx_trappings_1821_1934.txt");
+    auto* dialog = static_cast<TrendRegressionDialog*>(openAnalysisDialog("Regression1Click"));
+    select(dialog, {"Lynx trapped.W1.B"});
+    dialog->initialTimeEdit()->setText("1821");
+    dialog->okButton()->click();
+    QApplication::processEvents();
     return &frame;
 });
