@@ -51,10 +51,15 @@ TEST(ParallelChunks, LongColumnsReportTheirFirstBadCell)
         grid.setCell(1, row, std::to_string(row));
     grid.setCell(1, 300000, "late");
     grid.setCell(1, 200000, "early");
-    ScopedRecordingBoxes boxes;
-    EXPECT_FALSE(checkcolumn(grid, 1, 1));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "early in WorkSheet 1 Column A is not a valid float value");
+    // Bad cells in the later chunks too: whichever chunk ends first, the earliest cell is reported.
+    for (std::size_t row = 250000; row <= 400001; row += 30000)
+        grid.setCell(1, row, "later");
+    for (int run = 0; run < 10; ++run) {
+        ScopedRecordingBoxes boxes;
+        EXPECT_FALSE(checkcolumn(grid, 1, 1));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "early in WorkSheet 1 Column A is not a valid float value");
+    }
     try {
         columnValues(grid, 1);
         FAIL() << "no error";
