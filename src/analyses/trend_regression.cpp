@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 #include "analyses/multistep_state.h"
 #include "analyses/stats/column_statistics.h"
@@ -181,10 +182,9 @@ private:
 };
 
 void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<long double>& y, const TimeAxis& time,
-                  const std::string& name, ChartModel& chart, OutputSheet& output, std::size_t column)
+                  ChartModel& chart, OutputSheet& output, std::size_t column)
 {
-    chart.setTitleText(0, name);
-    chart.setTitleText(2, textsOf(model).chartHeading);
+    chart.setTitleText(ChartTitle::Top, textsOf(model).chartHeading);
     chart.dataOpen(2, static_cast<int>(y.size()));
     double maximum = -1e230, minimum = 1e230;
     auto follow = [&](int point) {
@@ -215,17 +215,14 @@ void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<l
     chart.setAxisBound(0, minimum);
 }
 
+bool dtValid(std::string_view text) { return isRealField(text) && plainValue(text) > 0; }
+
 bool fieldsValid(const TrendRegressionInput& input)
 {
-    if (!isRealField(input.dtText) || plainValue(input.dtText) <= 0) {
-        messageBoxes().error(dtError);
-        return false;
-    }
-    if (!isRealField(input.initialTimeText)) {
-        messageBoxes().error(initialTimeError);
-        return false;
-    }
-    return true;
+    FieldChecks checks;
+    checks.require(dtValid(input.dtText), dtError);
+    checks.require(isRealField(input.initialTimeText), initialTimeError);
+    return checks.passed();
 }
 
 bool variableFits(const PickedVariable& variable, TrendModel model)
@@ -262,9 +259,11 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
         return;
 
     OutputSheet output(run.bench.newOutputWorksheet());
-    const TimeAxis time{storeReal48(toReal(input.dtText)), storeReal48(toReal(input.initialTimeText))};
     std::optional<std::string> firstKey, secondKey;
     for (const PickedVariable& variable : picked) {
+        // Each fit takes the fields anew: a dt beyond the 6-byte range fails
+        // only once a variable is fitted.
+        const TimeAxis time{storeReal48(toReal(input.dtText)), storeReal48(toReal(input.initialTimeText))};
         const std::vector<long double> y = columnValues(*variable.sheet.grid, variable.column);
         const Coefficients fit = fitModel(input.model, y, time);
         reportFit(run.bench.results(), input.model, variable, fit);
@@ -278,16 +277,16 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
             multiStepState().MultiStepVariable1 = *firstKey;
             multiStepState().MultiStepVariable2 = *secondKey;
         }
-        drawAndWrite(input.model, fit, y, time, variable.name, run.bench.openChart(GraphKind::Regression), output,
-                     column);
+        drawAndWrite(input.model, fit, y, time, openVariableChart(run.bench, GraphKind::Regression, variable.name),
+                     output, column);
     }
     run.closeDialog();
 }
 
 SpinStep dtSpin()
 {
-    return {[](std::string_view text) { return isRealField(text) && plainValue(text) > 0; },
-            [](std::string_view) { return dtError; }, 0.05L, [](long double value) { return value > 0.05L; }};
+    return {dtValid, [](std::string_view) { return dtError; }, 0.05L,
+            [](long double value) { return value > 0.05L; }};
 }
 
 SpinStep initialTimeSpin()

@@ -100,10 +100,13 @@ TEST(TrendRegression, ModelsGiveTheirCoefficients)
 
 TEST(TrendRegression, QuadraticKeepsLevelAndExponentialLeavesResidual)
 {
+    // The inverse's 6-byte factors leave b at 9.06e-13 (c is exactly 1), which
+    // the 15-digit cell texts show: the level 1 less b t.
     TrendRun quadratic({{"y", {"1", "2", "5"}}});
     quadratic.start(TrendModel::Quadratic, {"y.W1.B"});
-    for (std::size_t row = 2; row <= 4; ++row)
-        EXPECT_NEAR(std::stod(std::string(quadratic.output().cell(1, row))), 1.0, 1e-9);
+    EXPECT_EQ(quadratic.output().cell(1, 2), "1");
+    EXPECT_EQ(quadratic.output().cell(1, 3), "0.999999999999094");
+    EXPECT_EQ(quadratic.output().cell(1, 4), "0.999999999998188");
     quadratic.chart().setThisSerie(0);
     EXPECT_FALSE(quadratic.chart().pointXValue(0).has_value());
 
@@ -111,8 +114,10 @@ TEST(TrendRegression, QuadraticKeepsLevelAndExponentialLeavesResidual)
     exponential.start(TrendModel::Exponential, {"y.W1.B"});
     EXPECT_EQ(exponential.bench.lines[6], "a\t\t2.0000000");
     EXPECT_EQ(exponential.bench.lines[7], "b\t\t0.6931472");
-    for (std::size_t row = 2; row <= 4; ++row)
-        EXPECT_NEAR(std::stod(std::string(exponential.output().cell(1, row))), 0.0, 1e-9);
+    // b holds ln 2 to 40 bits only, so the residual grows with t.
+    EXPECT_EQ(exponential.output().cell(1, 2), "0");
+    EXPECT_EQ(exponential.output().cell(1, 3), "-6.89577735191182E-13");
+    EXPECT_EQ(exponential.output().cell(1, 4), "-2.75831094076473E-12");
 }
 
 TEST(TrendRegression, TimeAxisFollowsDtAndInitialTime)
@@ -171,10 +176,16 @@ TEST(TrendRegression, EmptyColumnOrEmptySelectionStopsSilently)
 TEST(TrendRegression, EntryOfNoOpenColumnLeavesAnEmptyOutputSheet)
 {
     TrendRun run({{"y", {"1", "2"}}});
-    run.start(TrendModel::Linear, {"gone.W7.B"});
+    run.start(TrendModel::Linear, {"gone.W7.B"}, "1e50");  // a dt no fit reads
     EXPECT_TRUE(run.closed);
+    EXPECT_TRUE(run.boxes.shown.empty());
     EXPECT_EQ(run.bench.outputSheets.size(), 1u);
     EXPECT_TRUE(run.output().cell(1, 1).empty());
+
+    TrendRun fitted({{"y", {"1", "2"}}});
+    EXPECT_THROW(fitted.start(TrendModel::Linear, {"y.W1.B"}, "1e50"), ArithmeticError);
+    EXPECT_EQ(fitted.bench.outputSheets.size(), 1u);
+    EXPECT_TRUE(fitted.bench.lines.empty());
 }
 
 TEST(TrendRegression, MultistepKeysNameTheOutputColumnsOfEntriesZeroAndOne)

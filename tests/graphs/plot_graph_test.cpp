@@ -138,6 +138,9 @@ TEST(PlotGraph, FailuresComeBeforeAnyChart)
     EXPECT_TRUE(sheet.plan({"z.W1.D"}, "3", "5"));
     EXPECT_THROW(sheet.plan({"x.W1.B"}, "1", "40000"), CommandError);
     EXPECT_THROW(sheet.plan({"x.W1.B"}, "5.0", "6"), ConversionError);
+    // A value beyond the chart's singles overflows before any chart too.
+    Sheet huge({{"h", {"1", "1e39"}}});
+    EXPECT_THROW(huge.plan({"h.W1.B"}, "1", "2"), ArithmeticError);
 }
 
 TEST(PlotGraph, SpinButtonsStepTheFields)

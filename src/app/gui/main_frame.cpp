@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -378,7 +379,11 @@ int runQuorvel(QApplication& app)
     setMessageBoxes(&boxes);
     {
         MainFrame frame;
+        // Without a window manager nothing maximises: fill the screen anyway.
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            frame.setGeometry(screen->availableGeometry());
         frame.showMaximized();
+        frame.activateWindow();
         app.exec();
     }
     setMessageBoxes(nullptr);

@@ -10,7 +10,14 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& title, c
 {
     QMessageBox box(icon, title, QString::fromStdString(text), buttons, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    // A box asked inside a command waits for the user, not under the busy cursor.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    return static_cast<QMessageBox::StandardButton>(answer);
 }
 
 }

@@ -2,6 +2,10 @@
 
 #include <QAction>
 
+#include "app/gui/main_frame.h"
+#include "app/gui/mdi_child.h"
+#include "app/gui/shell.h"
+
 #include "graphs/chart_model.h"
 
 namespace {
@@ -55,6 +59,13 @@ InspectionPopup::InspectionPopup(QWidget* parent) : QMenu(parent), base_(takeIde
     // Made with its window: a new inspection starts.
     resetInspection(sharedInspectionState());
     showMenuStates();
+    // The shared state belongs to the active child: a right click on the
+    // chart of another window (while the frame lacks the activation, no
+    // click focus moves it) first makes that window active, which resets it.
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        if (auto* window = qobject_cast<MdiChild*>(parentWidget()); window && !window->isActiveChild())
+            mainFrame().activateChild(window);
+    });
 }
 
 int InspectionPopup::commandId(InspectionItem item) const

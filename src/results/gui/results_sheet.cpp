@@ -23,7 +23,7 @@ ResultsSheet::ResultsSheet(QWidget* parent) : MdiChild(resultsSheetKind(), paren
     memo_->setObjectName("Memo1");
     memo_->setAccessibleName("Results Sheet");
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font = memo_->font();
+    QFont font("MS Sans Serif");
     font.setPixelSize(13);
     memo_->setFont(font);
     auto* layout = new QVBoxLayout(this);

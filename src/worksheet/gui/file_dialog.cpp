@@ -1,5 +1,6 @@
 #include "worksheet/gui/file_dialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -73,6 +74,8 @@ void FileDialog::buildControls()
     const QStringList parts = QString(filterText).split('|');
     for (int i = 0; i + 1 < parts.size(); i += 2)
         filters_->addItem(parts[i], parts[i + 1]);
+    // The list drops down wide enough to read each filter whole.
+    filters_->view()->setMinimumWidth(filters_->view()->sizeHintForColumn(0) + 8);
 
     drives_ = new QComboBox(this);
     drives_->setObjectName("DriveComboBox1");
@@ -91,9 +94,11 @@ void FileDialog::buildControls()
 
     connect(ok_, &QPushButton::clicked, this, [this] { runHandler([this] { ok(); }); });
     connect(cancel_, &QPushButton::clicked, this, &FileDialog::closeDialog);
-    connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (item)
-            edit_->setText(item->text());
+    // A chosen file, not the one the list makes current when the focus enters it.
+    connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = files_->selectedItems();
+        if (!chosen.isEmpty())
+            edit_->setText(chosen.first()->text());
     });
     connect(files_, &QListWidget::itemDoubleClicked, this, [this] { runHandler([this] { fileDoubleClicked(); }); });
     connect(directories_, &QListWidget::itemActivated, this,
@@ -167,8 +172,26 @@ void FileDialog::runHandler(const std::function<void()>& handler)
 
 void FileDialog::closeDialog()
 {
+    hideDialog();
+    // Closed by its own button or key: the frame takes the keyboard back,
+    // also where no window manager hands the activation on.
+    mainFrame().activateWindow();
+}
+
+void FileDialog::hideDialog()
+{
     hide();
     mainFrame().applyPanelRow({{"ETools", true}});
+}
+
+void FileDialog::reject() { closeDialog(); }
+
+void FileDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The name field starts with its text selected, so typing replaces it.
+    edit_->setFocus();
+    edit_->selectAll();
 }
 
 bool FileDialog::event(QEvent* event)
@@ -176,6 +199,6 @@ bool FileDialog::event(QEvent* event)
     // Its own boxes and the platform's error box take the activation
     // without closing the dialog.
     if (event->type() == QEvent::WindowDeactivate && !handlerRunning_ && isVisible())
-        closeDialog();
+        hideDialog();
     return QDialog::event(event);
 }

@@ -30,10 +30,15 @@ public:
 protected:
     FileDialog(const QString& objectName, const QString& caption, QSize client);
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Escape and the close box act as Cancel.
+    void reject() override;
 
     // Runs a handler through the command boundary; the dialog stays while it runs.
     void runHandler(const std::function<void()>& handler);
+    // Closes on OK or Cancel; hideDialog alone when another window took the activation.
     void closeDialog();
+    void hideDialog();
     virtual void ok() = 0;
     virtual void fileDoubleClicked() {}
 

@@ -8,6 +8,20 @@ namespace {
 int shownCount(std::size_t count) { return int(std::min<std::size_t>(count > 0 ? count - 1 : 0, INT_MAX - 1)); }
 
 QString fromCell(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A cell shows no more than a window can hold: laying out a 10 MB text on
+// every paint would freeze the program. Editing still sees the whole text.
+constexpr std::size_t shownBytes = 4096;
+
+std::string_view shownPart(std::string_view text)
+{
+    if (text.size() <= shownBytes)
+        return text;
+    std::size_t end = shownBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;  // not inside a UTF-8 character
+    return text.substr(0, end);
+}
 }
 
 QString cellText(QString text)
@@ -31,7 +45,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return fromCell(grid_.cell(std::size_t(index.column()) + 1, std::size_t(index.row()) + 1));
+    const std::string_view text = grid_.cell(std::size_t(index.column()) + 1, std::size_t(index.row()) + 1);
+    return fromCell(role == Qt::DisplayRole ? shownPart(text) : text);
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <limits>
 
 #include "worksheet/block_selection.h"
 #include "worksheet/gui/grid_model.h"
@@ -27,6 +28,8 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // The default limit (32767) would cut a longer cell when its edit ends.
+    editor->setMaxLength(std::numeric_limits<int>::max());
     connect(editor, &QLineEdit::textEdited, this, [this, editor](const QString& text) {
         const QString clean = cellText(text);
         if (clean != text)
@@ -91,6 +94,10 @@ GridView::GridView(QWidget* parent) : QTableView(parent), delegate_(new CellDele
     verticalHeader()->setSectionsMovable(true);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
+    // A title cell is no cell to mark: a press on it starts a drag, never
+    // a selection of the whole column or row.
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(false);
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int oldVisual, int newVisual) {
         undoVisualMove(horizontalHeader(), oldVisual, newVisual);
         emit columnDragged(std::size_t(oldVisual) + 1, std::size_t(newVisual) + 1);

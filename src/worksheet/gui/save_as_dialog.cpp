@@ -37,12 +37,15 @@ QString SaveAsDialog::withExtension(const QString& name, const QString& mask)
 
 void SaveAsDialog::ok()
 {
-    const QString name = withExtension(edit()->text(), mask());
+    const QString typed = edit()->text();
+    const QString name = withExtension(typed, mask());
     edit()->setText(name);
     const std::string path = resolve(name);
+    // Nothing typed before the extension: no name at all.
+    const bool noName = typed.isEmpty() || typed.endsWith('/');
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        if (!canCreateFile(path)) {
+    if (noName || !std::filesystem::exists(path, error)) {
+        if (noName || !canCreateFile(path)) {
             messageBoxes().error("File Name: " + name.toStdString() + " Is An Invalid File Name");
             return;
         }

@@ -133,6 +133,24 @@ TEST_F(TrendDialog, ExponentialOfAZeroIsRefusedBeforeAnySheetIsMade)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(TrendDialog, AFitFailingHalfWayShowsThePlatformErrorAndKeepsWhatWasMade)
+{
+    openWith({{"a", {"1", "2"}}, {"b", {"1e4000", "1"}}});
+    choose(*dialog, {"a.W1.B", "b.W1.C"});
+    pressOk(*dialog);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Shown::PlatformError);
+    EXPECT_EQ(reported().size(), 9u);  // the block of a only
+    WorksheetWindow* out = output();
+    ASSERT_NE(out, sheet);
+    EXPECT_TRUE(out->subWindow()->isMinimized());
+    EXPECT_EQ(out->grid().cell(1, 1), "a.LR");
+    EXPECT_TRUE(out->grid().cell(2, 1).empty());
+    auto* graph = dynamic_cast<GraphWindow*>(frame.activeChild());
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "Regression Graph 1");
+}
+
 TEST_F(TrendDialog, SpinButtonsStepTheFields)
 {
     openWith({{"y", {"1", "2"}}});

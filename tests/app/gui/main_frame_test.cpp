@@ -18,6 +18,7 @@
 #include "common/gui/command_hub.h"
 #include "common/message_boxes.h"
 #include "results/gui/results_sheet.h"
+#include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
 
 namespace {
@@ -88,10 +89,24 @@ TEST_F(Frame, SpeedButtonsSitAtTheirPlacesWithHints)
         const char* hint;
     };
     const Case cases[] = {
-        {"WSTools", "SpeedButton1", 10, "New WorkSheet"},  {"WSTools", "SpeedButton7", 95, "Print WorkSheet"},
-        {"WSTools", "SpeedButton78", 290, "Delete Column"}, {"MBTools", "SpeedButton11", 95, "Print Message Box"},
-        {"MBTools", "SpeedButton15", 215, "Insert Date/Time"}, {"RGTools", "SpeedButton16", 35, "Open"},
-        {"Panel1", "SpeedButton104", 35, "Open"},           {"AmTools", "SpeedButton115", 10, "New WorkSheet"},
+        {"WSTools", "SpeedButton1", 10, "New WorkSheet"},    {"WSTools", "SpeedButton4", 35, "Open"},
+        {"WSTools", "SpeedButton3", 60, "Save"},             {"WSTools", "SpeedButton7", 95, "Print WorkSheet"},
+        {"WSTools", "SpeedButton2", 130, "Cut"},             {"WSTools", "SpeedButton6", 155, "Copy"},
+        {"WSTools", "SpeedButton5", 180, "Paste"},           {"WSTools", "SpeedButton75", 215, "Add Rows"},
+        {"WSTools", "SpeedButton76", 240, "Delete Rows"},    {"WSTools", "SpeedButton77", 265, "Add Column"},
+        {"WSTools", "SpeedButton78", 290, "Delete Column"},  {"MBTools", "SpeedButton8", 10, "New WorkSheet"},
+        {"MBTools", "SpeedButton10", 35, "Open"},            {"MBTools", "SpeedButton11", 95, "Print Message Box"},
+        {"MBTools", "SpeedButton12", 130, "Cut"},            {"MBTools", "SpeedButton13", 155, "Copy"},
+        {"MBTools", "SpeedButton14", 180, "Paste"},          {"MBTools", "SpeedButton15", 215, "Insert Date/Time"},
+        {"RGTools", "SpeedButton9", 10, "New WorkSheet"},    {"RGTools", "SpeedButton16", 35, "Open"},
+        {"ACTools", "SpeedButton26", 10, "New WorkSheet"},   {"ACTools", "SpeedButton27", 35, "Open"},
+        {"CCTools", "SpeedButton37", 10, "New WorkSheet"},   {"CCTools", "SpeedButton38", 35, "Open"},
+        {"PACTools", "SpeedButton35", 10, "New WorkSheet"},  {"PACTools", "SpeedButton36", 35, "Open"},
+        {"ACTestTools", "SpeedButton53", 10, "New WorkSheet"}, {"ACTestTools", "SpeedButton54", 35, "Open"},
+        {"PACTestTools", "SpeedButton64", 10, "New WorkSheet"}, {"PACTestTools", "SpeedButton65", 35, "Open"},
+        {"Panel1", "SpeedButton103", 10, "New WorkSheet"},   {"Panel1", "SpeedButton104", 35, "Open"},
+        {"GRTools", "SpeedButton79", 10, "New WorkSheet"},   {"GRTools", "SpeedButton80", 35, "Open"},
+        {"AmTools", "SpeedButton115", 10, "New WorkSheet"},  {"AmTools", "SpeedButton116", 35, "Open"},
     };
     for (const Case& c : cases) {
         auto* button = frame.panel(c.panel)->findChild<QToolButton*>(c.name, Qt::FindDirectChildrenOnly);
@@ -100,6 +115,28 @@ TEST_F(Frame, SpeedButtonsSitAtTheirPlacesWithHints)
         EXPECT_EQ(button->toolTip(), c.hint);
         EXPECT_EQ(button->accessibleName(), c.hint);
         EXPECT_FALSE(button->icon().isNull());
+    }
+}
+
+TEST_F(Frame, EveryPanelsNewAndOpenButtonsRunTheSameCommands)
+{
+    const std::pair<const char*, const char*> buttons[] = {
+        {"SpeedButton1", "SpeedButton4"},    {"SpeedButton8", "SpeedButton10"},  {"SpeedButton9", "SpeedButton16"},
+        {"SpeedButton26", "SpeedButton27"},  {"SpeedButton37", "SpeedButton38"}, {"SpeedButton35", "SpeedButton36"},
+        {"SpeedButton53", "SpeedButton54"},  {"SpeedButton64", "SpeedButton65"}, {"SpeedButton103", "SpeedButton104"},
+        {"SpeedButton79", "SpeedButton80"},  {"SpeedButton115", "SpeedButton116"},
+    };
+    std::int64_t made = 0;
+    for (const auto& [newButton, openButton] : buttons) {
+        frame.speedButton(newButton)->click();
+        EXPECT_EQ(windowLists().workSheet.count(), ++made) << newButton;
+        QDialog* before = OpenWorksheetDialog::latest();
+        frame.speedButton(openButton)->click();
+        QDialog* opened = OpenWorksheetDialog::latest();
+        ASSERT_NE(opened, nullptr) << openButton;
+        EXPECT_NE(opened, before) << openButton << " makes a new dialog";
+        EXPECT_EQ(opened->windowTitle(), "Open WorkSheet");
+        opened->hide();
     }
 }
 

@@ -18,6 +18,81 @@
 #include "worksheet/gui/worksheet_window.h"
 
 namespace {
+// The menu as a person reads it: one line per item, indented by depth, with
+// its shortcut and component name.
+void outline(const QList<QAction*>& actions, int depth, QStringList& lines)
+{
+    for (QAction* action : actions) {
+        const QString indent(depth * 2, ' ');
+        if (action->isSeparator()) {
+            lines << indent + "-\t\t" + action->objectName();
+            continue;
+        }
+        lines << indent + action->text() + "\t" + action->shortcut().toString() + "\t" + action->objectName();
+        if (QMenu* menu = action->menu())
+            outline(menu->actions(), depth + 1, lines);
+    }
+}
+
+QStringList outlineOf(const MdiChild& child)
+{
+    QStringList lines;
+    outline(child.mainMenu()->actions(), 0, lines);
+    return lines;
+}
+
+const QStringList commonOutline = {
+    "&File\t\tFile1",
+    "  Clear &Results Sheet\tCtrl+R\tClear",
+    "  &New\tCtrl+N\tNew1",
+    "  &Open\tCtrl+O\tOpen1",
+    "  &Save\tCtrl+S\tSave1",
+    "  Save &As\t\tSaveAs1",
+    "  &Close\t\tClose1",
+    "  -\t\tN1",
+    "  &Print\tCtrl+P\tPrint1",
+    "  -\t\tN2",
+    "  E&xit\t\tExit1",
+    "&Edit\t\tEdit1",
+    "  Cu&t\tCtrl+X\tCut1",
+    "  &Copy\tCtrl+C\tCopy1",
+    "  &Paste\tCtrl+V\tPaste1",
+    "  Paste &Special\t\tPasteSpecial1",
+    "  -\t\tN3",
+    "  &Delete\tDel\tDelete1",
+    "&Statistics\t\tStatistics1",
+    "  Trend &Regression\t\tRegression1",
+    "  Smoothing\t\tSmoothing1",
+    "    Moving Average\t\tMovingAverage1",
+    "    Exponential Smoothing\t\tExponentialSmoothing1",
+    "  &Moments\t\tMoments1",
+    "  &AutoCorrelation\t\tAutoCorrelation1",
+    "  &Partial AutoCorrelation\t\tPartialAutoCorrelation1",
+    "  &Cross Correlation\t\tCrossCorrelation1",
+    "  Spectral Density Function\t\tSpectralDensityFunction1",
+    "  A&mplitude Estimation\t\tAmplitudeEstimation1",
+    "    Constant Amplitude Estimation\t\tConstantAmplitudeEstimation1",
+    "    Estimation of Trend in Amplitude\t\tEstimationofTrendinAmplitude1",
+    "  &Discrepancy Coefficient\t\tDiscrepencyCoefficient1",
+    "  &Tests\t\tTests1",
+    "    &AutoCorrelation Test\t\tAutoCorrelationTest1",
+    "    &Partial AutoCorrelation Test\t\tPartialAutoCorrelationTest1",
+    "    -\t\tN4",
+    "    MultiStep Validation Test\t\tMultiStepValdationTest1",
+    "  Graphical Inspection\t\tGraphicalInspection1",
+    "&Graph\t\tGraph1",
+    "  &Instructions\t\tInstructions1",
+    "  Plot &Graph\t\tPlotGraph1",
+    "&Windows\t\tWindows1",
+    "  &Tile\t\tTile1",
+    "    &Horizontal\t\tHori1",
+    "    &Vertical\t\tVertical1",
+    "  Cascade\t\tCascade1",
+    "&Help\t\tHelp1",
+    "  &Read Me\t\tReadMe1",
+    "  &About\t\tAbout1",
+};
+
 struct Menus : ::testing::Test {
     ScopedRecordingBoxes boxes;
     MainFrame frame;
@@ -49,6 +124,18 @@ struct Menus : ::testing::Test {
     }
 };
 }  // namespace
+
+TEST_F(Menus, EveryKindShowsTheCommonItemsInOrder)
+{
+    EXPECT_EQ(outlineOf(resultsSheet()), commonOutline);
+    EXPECT_EQ(outlineOf(*newWorksheet()), commonOutline);
+    auto* stepper = new MdiChild(stepperKind());
+    frame.addChild(stepper);
+    QStringList withoutAmplitude = commonOutline;
+    const qsizetype amplitude = withoutAmplitude.indexOf("  A&mplitude Estimation\t\tAmplitudeEstimation1");
+    withoutAmplitude.remove(amplitude, 3);
+    EXPECT_EQ(outlineOf(*stepper), withoutAmplitude);
+}
 
 TEST_F(Menus, ResultsSheetItemsAndEnabledStates)
 {

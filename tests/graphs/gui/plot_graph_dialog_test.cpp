@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -87,8 +89,9 @@ struct PlotGraphWindows : ::testing::Test {
                 menu->close();
             }
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, chart->mapToGlobal(at));
-        QApplication::sendEvent(chart, &event);
+        // A real right click: it also makes the window the active child.
+        QTest::mouseClick(chart->window()->windowHandle(), Qt::RightButton, {}, chart->mapTo(chart->window(), at));
+        QApplication::processEvents();
     }
     Lines resultsSince(std::size_t first) const
     {
@@ -106,6 +109,7 @@ struct PlotGraphWindows : ::testing::Test {
 
 TEST_F(PlotGraphWindows, PlotsTheChosenRowsIntoANewGraphWindow)
 {
+    const std::size_t resultLines = resultsCount();
     PlotGraphDialog* dialog = openDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Plot Graph");
@@ -125,6 +129,7 @@ TEST_F(PlotGraphWindows, PlotsTheChosenRowsIntoANewGraphWindow)
     EXPECT_EQ(chart.axisBound(1), std::optional<float>(5.0f));
     EXPECT_FALSE(chart.axisBound(0));
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(resultsCount(), resultLines);  // plotting reports nothing
 }
 
 TEST_F(PlotGraphWindows, FieldErrorsAndFailedConversionsMakeNoWindow)
@@ -205,6 +210,7 @@ TEST_F(PlotGraphWindows, InspectionThroughThePopup)
     EXPECT_EQ(maxima[0], std::to_string(base + 5));
     EXPECT_EQ(Lines(maxima.begin() + 6, maxima.end()),
               (Lines{"Local Maximum: 3 at time 2.00", "", "Global Maximum: 4 at time 4.00"}));
+    EXPECT_EQ(frame.activeChild(), window);  // the Results Sheet stays behind
 
     first = resultsCount();
     choose(window, "InflectionPoints1", 0, 1);
@@ -226,6 +232,31 @@ TEST_F(PlotGraphWindows, InspectionThroughThePopup)
     for (const char* item : {"Marker21", "Distance1", "Maxima1", "Minima1", "InflectionPoints1"})
         EXPECT_FALSE(enabled(window, item)) << item;
     EXPECT_TRUE(enabled(window, "Marker11"));
+}
+
+// A right click on a chart of a window that is not the active child makes
+// it active first, so its inspection starts afresh with its own identifiers;
+// also while another top-level window (here none) has the activation.
+TEST_F(PlotGraphWindows, ARightClickOnAnotherGraphWindowStartsItsOwnInspection)
+{
+    GraphWindow* first = plot(openDialog(), {0}, "5");
+    GraphWindow* second = plot(openDialog(), {0}, "5");
+    ASSERT_TRUE(first && second);
+    choose(second, "Marker11", 0, 1);
+    ASSERT_EQ(frame.activeChild(), second);
+    first->subWindow()->move(0, 0);
+    second->subWindow()->move(first->subWindow()->width() + 10, 0);
+    QApplication::setActiveWindow(nullptr);
+    QApplication::processEvents();
+
+    const std::size_t start = resultsCount();
+    choose(first, "Marker11", 0, 2);
+    EXPECT_EQ(frame.activeChild(), first);
+    EXPECT_EQ(resultsSince(start),
+              (Lines{std::to_string(first->inspection()->commandId(InspectionItem::Marker1)), "",
+                     "Marker 1 Set To: Series: 0\tTime: 3.00", ""}));
+    EXPECT_TRUE(enabled(first, "Marker21"));
+    EXPECT_FALSE(enabled(second, "Marker21"));
 }
 
 TEST_F(PlotGraphWindows, DistanceReportsTheSinglesTheChartHolds)
@@ -255,6 +286,22 @@ TEST_F(PlotGraphWindows, PopupsDialogsAndFocusLeavingKeepTheInspection)
     QApplication::processEvents();
     QApplication::setActiveWindow(&frame);
     QApplication::processEvents();
+    // A real message box over the frame takes the activation for a while.
+    QMessageBox box(QMessageBox::Critical, "Quorvel", "Error", QMessageBox::Ok, &frame);
+    box.open();
+    QApplication::setActiveWindow(&box);
+    QApplication::processEvents();
+    box.accept();
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
     EXPECT_EQ(frame.activeChild(), window);
     EXPECT_TRUE(enabled(window, "Marker21"));
+    // The inspection goes on where it was: Marker 2 and Distance work.
+    choose(window, "Marker21", 0, 4);
+    EXPECT_TRUE(enabled(window, "Distance1"));
+    const std::size_t first = resultsCount();
+    choose(window, "Distance1", 0, 0);
+    const Lines distance = resultsSince(first);
+    ASSERT_EQ(distance.size(), 8u);
+    EXPECT_EQ(distance[6], "Distance: t2-t1: 4\t y2-y1: 4");
 }

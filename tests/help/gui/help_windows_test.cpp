@@ -10,11 +10,14 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_openers.h"
+#include "graphs/gui/graph_window.h"
 #include "graphs/gui/plot_graph_dialog.h"
 #include "help/gui/about_box.h"
 #include "help/gui/help_commands.h"
 #include "help/gui/instructions_window.h"
 #include "help/gui/usage_window.h"
+#include "help/help_texts.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -42,6 +45,14 @@ QPlainTextEdit* memoOf(QWidget* window)
     return window->findChild<QPlainTextEdit*>("Memo1");
 }
 
+// The memo shows the text line by line, blanks included.
+void expectMemoLines(const QPlainTextEdit* memo, const std::vector<std::string>& lines)
+{
+    ASSERT_EQ(memo->document()->blockCount(), static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(memo->document()->findBlockByNumber(static_cast<int>(i)).text().toStdString(), lines[i]) << i;
+}
+
 }  // namespace
 
 TEST(HelpWindows, ReadMeIsAnEditableTopLevelWindowWithTheUsageRules)
@@ -49,10 +60,13 @@ TEST(HelpWindows, ReadMeIsAnEditableTopLevelWindowWithTheUsageRules)
     UsageWindow* usage = showUsageRules();
     EXPECT_TRUE(usage->isVisible());
     EXPECT_EQ(usage->windowType(), Qt::Window);
+    EXPECT_EQ(usage->parentWidget(), nullptr);
+    EXPECT_TRUE(usage->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(usage->windowTitle(), "Important Usage Rules for Quorvel");
     QPlainTextEdit* memo = memoOf(usage);
     ASSERT_NE(memo, nullptr);
     EXPECT_FALSE(memo->isReadOnly());
+    expectMemoLines(memo, usageRulesText());
     ASSERT_EQ(memo->document()->blockCount(), 37);
     EXPECT_TRUE(memo->document()->findBlockByNumber(26).text().endsWith("puts the       "));
 
@@ -69,10 +83,12 @@ TEST(HelpWindows, InstructionsArePlainReadOnlyText)
 {
     InstructionsWindow* window = showGraphInstructions();
     EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_EQ(window->parentWidget(), nullptr);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(window->windowTitle(), "Instructions For Graphical Inspections");
     QPlainTextEdit* memo = memoOf(window);
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_EQ(memo->document()->blockCount(), 17);
+    expectMemoLines(memo, instructionsText());
     EXPECT_TRUE(memo->toPlainText().contains("for real&simulated patterns"));
     EXPECT_EQ(window->findChild<QPushButton*>("Button1")->text(), "Minimize");
     window->close();
@@ -149,8 +165,11 @@ TEST(HelpWindows, HelpItemsAreEnabledInEveryWindowAndOpenTheirWindows)
     const std::pair<const char*, const char*> items[] = {{"ReadMe1", "Usage"},
                                                          {"About1", "AboutBox"},
                                                          {"GraphicalInspection1", "Information"},
-                                                         {"Instructions1", "Information1"}};
-    for (const MdiChild* child : {static_cast<MdiChild*>(sheet), static_cast<MdiChild*>(&resultsSheet())}) {
+                                                         {"Instructions1", "Information1"},
+                                                         {"PlotGraph1", "GraphD"}};
+    const MdiChild* children[] = {sheet, &resultsSheet(), createGRGraph(), createACGraph(),
+                                  createRegressionGraph("x")};
+    for (const MdiChild* child : children) {
         for (const auto& [component, window] : items) {
             QAction* item = child->menuItem(component);
             ASSERT_NE(item, nullptr) << component;
@@ -163,7 +182,7 @@ TEST(HelpWindows, HelpItemsAreEnabledInEveryWindowAndOpenTheirWindows)
             };
             const int before = shown();
             item->trigger();
-            EXPECT_EQ(shown(), before + 1) << component;
+            EXPECT_EQ(shown(), before + 1) << component << " in " << child->objectName().toStdString();
         }
     }
     for (QWidget* widget : QApplication::topLevelWidgets())

@@ -100,6 +100,58 @@ TEST_F(FileDialogs, OpenByTypingANameAndPressingOk)
     EXPECT_FALSE(open->isVisible());
 }
 
+TEST_F(FileDialogs, TypingIntoANewDialogReplacesTheDesignName)
+{
+    writeFile("data.txt", "v\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    auto* edit = open->findChild<QLineEdit*>("Edit1");
+    EXPECT_EQ(open->focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), "*.txt");
+    QTest::keyClicks(edit, "data.txt");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_NE(activeWorksheet(), nullptr);
+    EXPECT_EQ(activeWorksheet()->windowTitle(), "WorkSheet 1 data.txt");
+}
+
+TEST_F(FileDialogs, TabbingThroughTheFileListKeepsTheTypedName)
+{
+    writeFile("a.txt", "x\r\n");
+    writeFile("b.txt", "y\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    QApplication::processEvents();
+    auto* edit = open->findChild<QLineEdit*>("Edit1");
+    auto* files = open->findChild<QListWidget*>("FileListBox1");
+    QTest::keyClicks(edit, "b.txt");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(files->hasFocus());
+    EXPECT_EQ(edit->text(), "b.txt");
+    QTest::keyClick(files, Qt::Key_Tab);
+    EXPECT_EQ(edit->text(), "b.txt");
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), files->currentItem()->text()) << "moving in the list chooses";
+}
+
+TEST_F(FileDialogs, EscapeClosesLikeCancel)
+{
+    for (const char* closer : {"Escape", "Button4"}) {
+        frame.speedButton("SpeedButton10")->click();
+        OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+        frame.panel("ETools")->hide();
+        if (std::string(closer) == "Escape")
+            QTest::keyClick(open->findChild<QLineEdit*>("Edit1"), Qt::Key_Escape);
+        else
+            open->findChild<QPushButton*>(closer)->click();
+        EXPECT_FALSE(open->isVisible()) << closer;
+        EXPECT_FALSE(frame.panel("ETools")->isHidden()) << closer;
+    }
+    EXPECT_EQ(windowLists().workSheet.count(), 0);
+}
+
 TEST_F(FileDialogs, OpenReportsWhatIsNotFoundAndStays)
 {
     QDir(dir.path()).mkdir("folder.txt");
@@ -173,16 +225,30 @@ TEST_F(FileDialogs, SaveAsAsksBeforeOverwriting)
 
 TEST_F(FileDialogs, SaveAsRefusesAnInvalidName)
 {
+    struct Case {
+        int filter;
+        QString typed;
+        std::string shown;
+    };
+    // A name of nothing but the extension would make a hidden file nobody finds.
+    const Case cases[] = {{1, "data", "data.*"}, {0, "", ".txt"}, {0, "sub/", "sub/.txt"}};
+    QDir(dir.path()).mkdir("sub");
     WorksheetWindow* sheet = newWorksheet();
-    SaveAsDialog* dialog = saveAs(sheet);
-    dialog->findChild<QComboBox*>("FilterComboBox1")->setCurrentIndex(1);
-    typeName(dialog, "data");
-    pressOk(dialog);
-    EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text(), "data.*");
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "File Name: data.* Is An Invalid File Name");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
-    EXPECT_TRUE(dialog->isVisible());
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        SaveAsDialog* dialog = saveAs(sheet);
+        dialog->findChild<QComboBox*>("FilterComboBox1")->setCurrentIndex(c.filter);
+        typeName(dialog, c.typed);
+        pressOk(dialog);
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("Edit1")->text().toStdString(), c.shown);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.shown;
+        EXPECT_EQ(boxes.shown[0].text, "File Name: " + c.shown + " Is An Invalid File Name");
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->hide();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    EXPECT_EQ(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    EXPECT_FALSE(sheet->hasFile());
 }
 
 TEST_F(FileDialogs, SaveWritesWhereTheNameWasChosenAndAFailureChangesNothing)

@@ -151,3 +151,58 @@ TEST_F(Worksheet, HeaderDragsMoveTheDataAndTitlesStay)
     EXPECT_EQ(header(Qt::Vertical, 1), "1");
     EXPECT_EQ(model()->data(model()->index(1, 0)).toString(), "row5");
 }
+
+TEST_F(Worksheet, AMouseDragOfATitleMovesTheColumnAndMarksNothing)
+{
+    sheet->grid().setCell(3, 1, "third");
+    sheet->grid().setCell(1, 1, "first");
+    view->setCurrentIndex(model()->index(4, 1));
+    QHeaderView* titles = view->horizontalHeader();
+    const auto centre = [&](int section) {
+        return QPoint(titles->sectionViewportPosition(section) + titles->sectionSize(section) / 2, titles->height() / 2);
+    };
+    QTest::mousePress(titles->viewport(), Qt::LeftButton, {}, centre(2));
+    for (int x = centre(2).x(); x > 2; x -= 10) {
+        const QPoint at(x, centre(2).y());
+        QMouseEvent move(QEvent::MouseMove, at, titles->viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(titles->viewport(), &move);
+    }
+    QTest::mouseRelease(titles->viewport(), Qt::LeftButton, {}, QPoint(3, centre(2).y()));
+    EXPECT_EQ(sheet->grid().cell(1, 1), "third");
+    EXPECT_EQ(sheet->grid().cell(2, 1), "first");
+    EXPECT_EQ(header(Qt::Horizontal, 0), "A");
+    EXPECT_EQ(view->selectionModel()->selectedIndexes().size(), 1) << "no column selected";
+    EXPECT_EQ(view->currentIndex(), model()->index(4, 1));
+}
+
+TEST_F(Worksheet, KeysMoveOneCellAndMarkNoRange)
+{
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(view->currentIndex(), model()->index(1, 1));
+    EXPECT_EQ(view->selectionModel()->selectedIndexes(), QModelIndexList{model()->index(1, 1)});
+    const BlockSelection& block = blockSelection();
+    EXPECT_EQ(block.StartCol, 2u);
+    EXPECT_EQ(block.StartRow, 2u);
+    EXPECT_EQ(block.EndCol, 2u);
+    EXPECT_EQ(block.EndRow, 2u);
+}
+
+TEST_F(Worksheet, ACellBeingEditedInDeletedRowsStaysDeleted)
+{
+    view->setCurrentIndex(model()->index(297, 18));
+    QTest::keyClick(view, Qt::Key_A);
+    QTest::keyClicks(QApplication::focusWidget(), "bc");
+    ASSERT_EQ(sheet->grid().cell(19, 298), "abc");
+    clickButton("SpeedButton76");
+    clickButton("SpeedButton78");
+    QApplication::processEvents();
+    if (QWidget* focus = QApplication::focusWidget())
+        QTest::keyClicks(focus, "de");
+    clickButton("SpeedButton75");
+    clickButton("SpeedButton77");
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->grid().cell(19, 298), "");
+    EXPECT_EQ(model()->data(model()->index(297, 18)).toString(), "");
+}
