@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -30,9 +31,17 @@ void forEachChunk(std::size_t count, std::size_t minimumChunk,
             errors[c] = std::current_exception();
         }
     };
-    for (std::size_t c = 1; c < chunks; ++c)
-        threads.emplace_back(runChunk, c);
+    // A thread the system refuses (a process limit, no memory for its stack)
+    // leaves its chunk and the later ones to this thread.
+    std::size_t started = 1;
+    try {
+        for (; started < chunks; ++started)
+            threads.emplace_back(runChunk, started);
+    } catch (const std::system_error&) {
+    }
     runChunk(0);
+    for (std::size_t c = started; c < chunks; ++c)
+        runChunk(c);
     for (std::thread& t : threads)
         t.join();
     for (const std::exception_ptr& error : errors)

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,14 +51,55 @@ TEST(ParallelChunks, LongColumnsReportTheirFirstBadCell)
         grid.setCell(1, row, std::to_string(row));
     grid.setCell(1, 300000, "late");
     grid.setCell(1, 200000, "early");
-    ScopedRecordingBoxes boxes;
-    EXPECT_FALSE(checkcolumn(grid, 1, 1));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "early in WorkSheet 1 Column A is not a valid float value");
+    // Bad cells in the later chunks too: whichever chunk ends first, the earliest cell is reported.
+    for (std::size_t row = 250000; row <= 400001; row += 30000)
+        grid.setCell(1, row, "later");
+    for (int run = 0; run < 10; ++run) {
+        ScopedRecordingBoxes boxes;
+        EXPECT_FALSE(checkcolumn(grid, 1, 1));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "early in WorkSheet 1 Column A is not a valid float value");
+    }
     try {
         columnValues(grid, 1);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_EQ(std::string(e.what()), "'early' is not a valid floating point value");
     }
+}
+
+namespace {
+// The address space the process holds now, in bytes.
+rlim_t addressSpaceInUse()
+{
+    long pages = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+}
+
+// With no room for another thread's stack every chunk runs on the caller.
+void coverEveryIndexWithoutNewThreads()
+{
+    std::vector<int> seen(1000000);
+    const rlimit tight{addressSpaceInUse() + (2 << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &tight);
+    forEachChunk(seen.size(), 1000, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            ++seen[i];
+    });
+    for (int s : seen)
+        if (s != 1)
+            std::_Exit(2);
+    std::_Exit(0);
+}
+}  // namespace
+
+TEST(ParallelChunks, ARefusedThreadLeavesItsChunksToTheCaller)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(coverEveryIndexWithoutNewThreads(), ::testing::ExitedWithCode(0), "");
 }

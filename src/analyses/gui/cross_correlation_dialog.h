@@ -2,8 +2,9 @@
 
 #include "analyses/gui/lag_dialog.h"
 
-// "CrossCorrelation": two series, lags of either sign. OK leaves the dialog
-// open; it closes when the new chart window takes the activation.
+// "CrossCorrelation": two series, lags of either sign. OK itself does not
+// close the dialog; the new chart window takes the activation as it opens,
+// and the dialog closes by its deactivation rule.
 class CrossCorrelationDialog : public LagDialog {
     Q_OBJECT
 public:

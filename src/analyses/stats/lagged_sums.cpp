@@ -72,14 +72,18 @@ std::vector<double> laggedProductSums(const CenteredSeries& u, const CenteredSer
 {
     const std::size_t n = std::min(u.values.size(), v.values.size());
     std::vector<double> sums(static_cast<std::size_t>(last - first + 1), 0.0);
-    const std::size_t blocks = (sums.size() + kBlock - 1) / kBlock;
+    // Lags of n and more have no terms and keep their 0.
+    const int summed = static_cast<int>(std::min<long long>(last, static_cast<long long>(n) - 1));
+    if (summed < first)
+        return sums;
+    const std::size_t blocks = (static_cast<std::size_t>(summed - first) + kBlock) / kBlock;
     // Each lag block is summed by one thread from start to end, so the order
     // of every sum stays that of a single pass.
     const std::size_t termsPerBlock = std::max<std::size_t>(1, n * kBlock);
     forEachChunk(blocks, std::max<std::size_t>(1, kTermsPerThread / termsPerBlock),
                  [&](std::size_t begin, std::size_t end) {
                      for (std::size_t b = begin; b < end; ++b)
-                         sumLagBlock(u, v, first + static_cast<int>(b) * kBlock, last, sums.data() + b * kBlock);
+                         sumLagBlock(u, v, first + static_cast<int>(b) * kBlock, summed, sums.data() + b * kBlock);
                  });
     // An overflowed sum stays infinite (or turns NaN) to the end.
     for (double s : sums)

@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +18,7 @@
 #include "analyses/gui/autocorrelation_test_dialog.h"
 #include "analyses/gui/cross_correlation_dialog.h"
 #include "app/gui/main_frame.h"
+#include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
 #include "common/gui/spin_button.h"
 #include "common/message_boxes.h"
@@ -83,6 +87,14 @@ struct CorrelationDialogs : ::testing::Test {
         return {all.begin() + 1, all.end()};
     }
     GraphWindow* activeGraph() const { return qobject_cast<GraphWindow*>(frame.activeChild()); }
+    // The MDI children from the back to the front.
+    std::vector<MdiChild*> stacking() const
+    {
+        std::vector<MdiChild*> children;
+        for (QMdiSubWindow* sub : frame.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+            children.push_back(qobject_cast<MdiChild*>(sub->widget()));
+        return children;
+    }
     void pressOk(AnalysisDialog* d)
     {
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -249,4 +261,116 @@ TEST_F(CorrelationDialogs, CrossCorrelationLeavesTheChartActive)
     // OK itself leaves the dialog open; the chart taking the activation closes it.
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The lynx trappings through the real dialog: the chart keeps its opener's
+// heading and -1..1 axis, and the Results Sheet lies right behind it.
+TEST_F(CorrelationDialogs, AutocorrelationOfTheLynxTrappingsEndsWithTheChartOverTheResults)
+{
+    readFile("real_lynx_trappings_1821_1934.txt");
+    auto* d = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    choose(d, {"Lynx trapped.W1.B"});
+    pressOk(d);
+
+    const Lines lines = reported();
+    ASSERT_EQ(lines.size(), 8u + 31u + 1u);
+    EXPECT_EQ(lines[6], "# Of Data Points\t114");
+    EXPECT_EQ(lines[9], "Lag:\t1\tr(k):\t0.7171091");
+    EXPECT_EQ(lines.back(), "");
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    const ChartModel& chart = graph->model();
+    EXPECT_TRUE(chart.hasData());
+    EXPECT_EQ(chart.titleText(2), "AutoCorrelation Graph");
+    EXPECT_EQ(chart.axisBound(0), -1.0f);
+    EXPECT_EQ(chart.axisBound(1), 1.0f);
+    ASSERT_EQ(chart.seriesCount(), 1);
+    ASSERT_EQ(chart.pointCount(), 31);
+    EXPECT_EQ(chart.pointLabel(30), "30");
+    EXPECT_EQ(chart.value(0, 0), 1.0f);
+    EXPECT_NEAR(chart.value(0, 1), 0.7171091f, 1e-7f);
+    const auto order = stacking();
+    ASSERT_GE(order.size(), 3u);
+    EXPECT_EQ(order.back(), graph);
+    EXPECT_EQ(order[order.size() - 2], &resultsSheet());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CorrelationDialogs, AutocorrelationTestAxisEndsAtTheBandsAfterTheResultsCameForward)
+{
+    readFile("sd_vensim_harmonic_oscillator.txt");
+    auto* d = openFromMenu<AutocorrelationTestDialog>(*sheet, "AutoCorrelationTest1");
+    choose(d, {"position.W1.B", "speed.W1.C"});
+    pressOk(d);
+
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    const ChartModel& chart = graph->model();
+    EXPECT_EQ(chart.titleText(2), "AutoCorrelation Test Graph");
+    float largest = -1e30f, smallest = 1e30f;
+    for (int s = 0; s < 3; ++s)
+        for (int p = 0; p < chart.pointCount(); ++p) {
+            largest = std::max(largest, chart.value(s, p));
+            smallest = std::min(smallest, chart.value(s, p));
+        }
+    EXPECT_EQ(chart.axisBound(1), largest);
+    EXPECT_EQ(chart.axisBound(0), smallest);
+    EXPECT_EQ(largest, chart.value(2, 30));
+    EXPECT_EQ(smallest, chart.value(0, 30));
+    EXPECT_EQ(chart.pointLabel(30), "30");
+    const auto order = stacking();
+    EXPECT_EQ(order.back(), graph);
+    EXPECT_EQ(order[order.size() - 2], &resultsSheet());
+}
+
+// Cross-correlation does not raise the Results Sheet: the worksheet it was
+// opened from stays right behind the chart.
+TEST_F(CorrelationDialogs, CrossCorrelationOfHudsonBayPeltsFindsTheLynxTwoYearsBehind)
+{
+    readFile("real_hudson_bay_lynx_hare_1900_1920.txt");
+    auto* d = openFromMenu<CrossCorrelationDialog>(*sheet, "CrossCorrelation1");
+    choose(d, {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+    pressOk(d);
+
+    const Lines lines = reported();
+    ASSERT_EQ(lines.size(), 10u + 31u + 3u);
+    EXPECT_EQ(lines[8], "# Of Data Points\t21");
+    // R: ccf(lynx, hare) at lag 2
+    EXPECT_EQ(lines[12], "Lag:\t2\tCC(k):\t0.8681989");
+    EXPECT_EQ(lines[31], "Lag:\t21\tCC(k):\t0.0000000");
+    EXPECT_EQ(lines[42], "Max CrossCorrelation: 0.8681989 at lag2");
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    const ChartModel& chart = graph->model();
+    EXPECT_TRUE(chart.hasData());
+    EXPECT_EQ(chart.titleText(2), "CrossCorrelation Graph");
+    EXPECT_EQ(chart.axisBound(0), -1.0f);
+    EXPECT_EQ(chart.axisBound(1), 1.0f);
+    EXPECT_EQ(chart.pointLabel(0), "0");
+    EXPECT_EQ(chart.value(0, 21), 0.0f);
+    const auto order = stacking();
+    EXPECT_EQ(order.back(), graph);
+    EXPECT_EQ(order[order.size() - 2], sheet);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The chart window takes the activation as it opens, so a failure after that
+// finds the dialog closed: the platform box, the header lines and the window stay.
+TEST_F(CorrelationDialogs, CrossCorrelationOfAConstantSeriesClosesTheDialogWithItsChart)
+{
+    setColumn(1, "model", {"1", "2", "3"});
+    setColumn(2, "real", {"4", "4", "4"});
+    auto* d = openFromMenu<CrossCorrelationDialog>(*sheet, "CrossCorrelation1");
+    choose(d, {"model.W1.A", "real.W1.B"});
+    pressOk(d);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Shown::PlatformError);
+    EXPECT_EQ(reported().size(), 10u);
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "CrossCorrelation Graph 1");
 }
