@@ -1,7 +1,5 @@
 #include "analyses/analysis_base.h"
 
-#include <climits>
-
 #include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "results/report_sink.h"

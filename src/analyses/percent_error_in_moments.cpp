@@ -1,7 +1,6 @@
 #include "analyses/percent_error_in_moments.h"
 
 #include <cmath>
-#include <cstddef>
 
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"

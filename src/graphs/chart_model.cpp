@@ -93,13 +93,6 @@ void ChartModel::dataClose()
     changed();
 }
 
-void ChartModel::dataClosePacked(int element, std::int64_t value)
-{
-    if (element != 1 || value != 0)
-        refuse("DataClose [" + num(element) + "] := " + num(value));
-    dataClose();
-}
-
 void ChartModel::setThisSerie(int series)
 {
     thisSerie_ = checked16(series, "ThisSerie");
