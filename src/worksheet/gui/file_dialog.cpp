@@ -113,7 +113,9 @@ bool FileDialog::setDirectory(const QString& path)
     if (clean.isEmpty() || !QDir::setCurrent(clean))
         return false;
     directory_ = clean;
-    directoryLabel_->setText(clean);
+    // A deep path keeps its end in view: the folder shown is the one that matters.
+    directoryLabel_->setText(directoryLabel_->fontMetrics().elidedText(clean, Qt::ElideMiddle, directoryLabel_->width()));
+    directoryLabel_->setToolTip(clean);
     fillDirectories();
     fillFiles();
     return true;

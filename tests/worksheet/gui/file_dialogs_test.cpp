@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,6 +135,19 @@ TEST_F(FileDialogs, TabbingThroughTheFileListKeepsTheTypedName)
     files->setFocus();
     QTest::keyClick(files, Qt::Key_Down);
     EXPECT_EQ(edit->text(), files->currentItem()->text()) << "moving in the list chooses";
+}
+
+TEST_F(FileDialogs, TheDirectoryLabelShowsTheCurrentDirectoryAndKeepsItsEnd)
+{
+    frame.speedButton("SpeedButton10")->click();
+    auto* label = OpenWorksheetDialog::latest()->findChild<QLabel*>("Label1");
+    const QString deep = dir.path() + "/a_rather_long_folder_name/and_another_long_one/last_folder";
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_TRUE(OpenWorksheetDialog::latest()->setDirectory(deep));
+    EXPECT_EQ(QDir::currentPath(), QDir(deep).canonicalPath());
+    EXPECT_EQ(label->toolTip(), QDir(deep).canonicalPath());
+    EXPECT_TRUE(label->text().endsWith("last_folder"));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
 }
 
 TEST_F(FileDialogs, EscapeClosesLikeCancel)
