@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <fstream>
@@ -7,7 +9,9 @@
 
 #include "analyses/gui/analysis_commands.h"
 #include "app/gui/main_frame.h"
+#include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
+#include "results/gui/results_sheet.h"
 #include "common/gui/analysis_dialog.h"
 #include "screenshots.h"
 #include "worksheet/gui/worksheet_window.h"
@@ -70,4 +74,17 @@ static const ScreenshotRender crossCorrelationRun("cross_correlation_run", [](Ma
     dialogWith("CrossCorrelation1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"})->okButton()->click();
     QApplication::processEvents();
     return &frame;
+});
+
+// The Results Sheet after the cross-correlation of the Hudson Bay pelts over
+// lags -3 to 3: the run leaves it behind the chart, so it is taken on its own.
+static const ScreenshotRender crossCorrelationReport("cross_correlation_report", [](MainFrame&) -> QWidget* {
+    openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
+    AnalysisDialog* dialog =
+        dialogWith("CrossCorrelation1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+    dialog->findChild<QLineEdit*>("Edit1")->setText("-3");
+    dialog->findChild<QLineEdit*>("Edit2")->setText("3");
+    dialog->okButton()->click();
+    QApplication::processEvents();
+    return resultsSheet().subWindow();
 });

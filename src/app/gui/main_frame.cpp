@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -341,35 +342,59 @@ void MainFrame::tileHorizontally() { tile(true); }
 
 void MainFrame::tileVertically() { tile(false); }
 
-void MainFrame::cascade() { mdi_->cascadeSubWindows(); }
+void MainFrame::cascade()
+{
+    // Back to front, so the top window ends lowest and every title bar above
+    // it stays in sight; all get one size.
+    QList<QMdiSubWindow*> windows;
+    const QRect area = arrangement(QMdiArea::StackingOrder, windows);
+    if (windows.isEmpty())
+        return;
+    const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+                     windows.front()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+    // The steps take at most a third of the area; more windows start again at the corner.
+    const int steps = std::clamp(std::min(area.width(), area.height()) / 3 / std::max(1, step), 1,
+                                 static_cast<int>(windows.size()));
+    const QSize size(std::max(1, area.width() - (steps - 1) * step), std::max(1, area.height() - (steps - 1) * step));
+    for (int i = 0; i < windows.size(); ++i) {
+        const int offset = (i % steps) * step;
+        windows[i]->setGeometry(QRect(area.topLeft() + QPoint(offset, offset), size));
+    }
+}
+
+QRect MainFrame::arrangement(QMdiArea::WindowOrder order, QList<QMdiSubWindow*>& windows) const
+{
+    int iconHeight = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList(order)) {
+        if (window->isHidden())
+            continue;
+        if (window->isMinimized()) {
+            iconHeight = std::max(iconHeight, window->height());
+        } else {
+            if (window->isMaximized())
+                window->showNormal();
+            windows.push_back(window);
+        }
+    }
+    // Minimised children stay minimised along the bottom edge.
+    QRect area = mdi_->viewport()->rect();
+    area.setHeight(std::max(1, area.height() - iconHeight));
+    return area;
+}
 
 void MainFrame::tile(bool horizontal)
 {
     QList<QMdiSubWindow*> windows;
-    int iconHeight = 0;
-    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
-        if (window->isHidden())
-            continue;
-        if (window->isMinimized())
-            iconHeight = std::max(iconHeight, window->height());
-        else
-            windows.push_back(window);
-    }
+    const QRect area = arrangement(QMdiArea::CreationOrder, windows);
     if (windows.isEmpty())
         return;
-    // Minimised children stay minimised along the bottom edge.
-    QRect area = mdi_->viewport()->rect();
-    area.setHeight(std::max(1, area.height() - iconHeight));
     const int n = static_cast<int>(windows.size());
     const int span = horizontal ? area.height() : area.width();
     for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* window = windows[i];
-        if (window->isMaximized())
-            window->showNormal();
         const int start = span * i / n;
         const int size = span * (i + 1) / n - start;
-        window->setGeometry(horizontal ? QRect(area.left(), area.top() + start, area.width(), size)
-                                       : QRect(area.left() + start, area.top(), size, area.height()));
+        windows[i]->setGeometry(horizontal ? QRect(area.left(), area.top() + start, area.width(), size)
+                                           : QRect(area.left() + start, area.top(), size, area.height()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -14,7 +15,6 @@
 
 class MdiChild;
 class QFrame;
-class QMdiArea;
 class QMdiSubWindow;
 class QToolButton;
 class ResultsSheet;
@@ -68,6 +68,8 @@ private:
     void followCurrentSubWindow();
     void showMenuOf(MdiChild* child);
     void tile(bool horizontal);
+    // Fills `windows` with the children an arrangement moves; returns their area.
+    QRect arrangement(QMdiArea::WindowOrder order, QList<QMdiSubWindow*>& windows) const;
 
     QMdiArea* mdi_ = nullptr;
     WindowLists lists_;

@@ -51,12 +51,6 @@ public:
         auto* layout = new QVBoxLayout(&dialog);
         form = new QFormLayout;
         layout->addLayout(form);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        buttons->button(QDialogButtonBox::Ok)->setObjectName("OKButton");
-        buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelButton");
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        layout->addWidget(buttons);
     }
 
     template <typename W>
@@ -78,10 +72,31 @@ public:
         return box;
     }
 
-    bool run() { return dialog.exec() == QDialog::Accepted; }
+    bool run()
+    {
+        addButtons();
+        // Typing replaces the first text, as in the other dialogs.
+        if (QLayoutItem* first = form->itemAt(0, QFormLayout::FieldRole))
+            if (auto* edit = qobject_cast<QLineEdit*>(first->widget()))
+                edit->selectAll();
+        return dialog.exec() == QDialog::Accepted;
+    }
 
     QDialog dialog;
     QFormLayout* form = nullptr;
+
+private:
+    // Made after the fields, so they come first in the tab order and the
+    // first field has the keyboard when the dialog opens.
+    void addButtons()
+    {
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        buttons->button(QDialogButtonBox::Ok)->setObjectName("OKButton");
+        buttons->button(QDialogButtonBox::Cancel)->setObjectName("CancelButton");
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        dialog.layout()->addWidget(buttons);
+    }
 };
 
 // Font fields; writes back only what the user changed.

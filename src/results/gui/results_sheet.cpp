@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
@@ -60,6 +61,8 @@ void ResultsSheet::appendLine(const std::string& line)
         end.insertBlock();
     end.insertText(QString::fromStdString(line));
     writing_ = false;
+    // The newest report shows, as a memo's own append would show it.
+    memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
 }
 
 void ResultsSheet::clear()

@@ -280,6 +280,31 @@ TEST_F(Frame, TilesHorizontallyAndVertically)
     EXPECT_EQ(windows[0]->width(), width);
 }
 
+TEST_F(Frame, CascadeStepsEqualWindowsSoEveryTitleBarShows)
+{
+    newWorksheet();
+    newWorksheet();
+    WorksheetWindow* minimised = newWorksheet();
+    minimised->subWindow()->showMinimized();
+    WorksheetWindow* top = newWorksheet();
+    frame.mdiArea()->subWindowList().front()->resize(100, 80);
+    frame.cascade();
+    auto windows = frame.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    windows.removeOne(minimised->subWindow());
+    ASSERT_EQ(windows.size(), 4);
+    EXPECT_EQ(windows.back(), top->subWindow());
+    EXPECT_EQ(frame.mdiArea()->currentSubWindow(), top->subWindow());
+    EXPECT_TRUE(minimised->subWindow()->isMinimized());
+    const int titleBar = top->subWindow()->widget()->y();
+    for (int i = 1; i < windows.size(); ++i) {
+        EXPECT_EQ(windows[i]->size(), windows[0]->size());
+        EXPECT_GE(windows[i]->y() - windows[i - 1]->y(), titleBar) << i;
+        EXPECT_EQ(windows[i]->x() - windows[i - 1]->x(), windows[i]->y() - windows[i - 1]->y()) << i;
+    }
+    EXPECT_LE(windows.back()->geometry().bottom(), frame.mdiArea()->viewport()->rect().bottom());
+    EXPECT_GT(windows[0]->width(), frame.mdiArea()->viewport()->width() / 2);
+}
+
 TEST_F(Frame, NumberedWindowsOfAnotherKindNeverMatchAWorksheetLookup)
 {
     WorksheetWindow* sheet = newWorksheet();

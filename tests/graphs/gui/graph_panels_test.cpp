@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -262,6 +263,22 @@ TEST_F(GraphPanels, TitleAndLegendDialogsWriteTextAndFontBack)
         }
         EXPECT_EQ(c.font(window->model()).pointSize, 14) << c.caption;
     }
+}
+
+TEST_F(GraphPanels, TitleDialogOpensWithTheKeyboardInItsTextField)
+{
+    // Typing replaces the title and Return confirms it: the keys must not
+    // reach the OK button first.
+    GraphWindow* window = createACGraph();
+    answerDialog([](QDialog&) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName().toStdString(), "TextEdit");
+        QTest::keyClicks(focused, "Lynx vs Hare");
+        QTest::keyClick(focused, Qt::Key_Return);
+    });
+    fontsPopup(GraphKind::AutoCorrelation)->actions()[2]->trigger();
+    EXPECT_EQ(window->model().titleText(ChartTitle::Top), "Lynx vs Hare");
 }
 
 TEST_F(GraphPanels, OptionsDialogWritesTypeViewGridAndGapBack)

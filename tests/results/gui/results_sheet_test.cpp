@@ -39,6 +39,20 @@ TEST_F(Sheet, TheFirstReportFollowsTheEmptyStartLine)
     EXPECT_EQ(sheet.lines().lines(), (std::vector<std::string>{"", " ", "Moments"}));
 }
 
+TEST_F(Sheet, TheNewestReportLineScrollsIntoSightCaretStaying)
+{
+    sheet.clear();
+    sheet.appendLine("line 0");
+    select(0, 0);
+    for (int i = 1; i < 200; ++i)
+        sheet.appendLine("line " + std::to_string(i));
+    QApplication::processEvents();
+    const int bottom = memo->cursorForPosition(QPoint(2, memo->viewport()->height() - 4)).blockNumber();
+    EXPECT_GE(bottom, 190);
+    EXPECT_LE(bottom, 199);
+    EXPECT_EQ(memo->textCursor().position(), 0);
+}
+
 TEST_F(Sheet, ClearLeavesNoLineThroughTheMenu)
 {
     sheet.appendLine("old");
