@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QObject>
+#include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -39,3 +42,21 @@ inline void answerDialog(std::function<void(QDialog&)> answer)
     });
     timer->start(5);
 }
+
+// A fresh temporary folder as the current directory while the object lives;
+// the previous current directory comes back before the folder goes.
+class TemporaryWorkingDirectory {
+public:
+    TemporaryWorkingDirectory() { QDir::setCurrent(dir_.path()); }
+    ~TemporaryWorkingDirectory() { QDir::setCurrent(previous_); }
+    TemporaryWorkingDirectory(const TemporaryWorkingDirectory&) = delete;
+    TemporaryWorkingDirectory& operator=(const TemporaryWorkingDirectory&) = delete;
+
+    bool isValid() const { return dir_.isValid(); }
+    QString path() const { return dir_.path(); }
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+    QString previous_ = QDir::currentPath();
+};
