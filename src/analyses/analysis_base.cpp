@@ -17,7 +17,7 @@ bool FieldChecks::require(bool valid, const std::string& message)
 int checkedInt16(long long value)
 {
     if (value < -32768 || value > 32767)
-        throw CommandError("Range check error");
+        throw CommandError(kRangeCheckError);
     return static_cast<int>(value);
 }
 

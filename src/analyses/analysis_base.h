@@ -64,6 +64,10 @@ struct ModelAndReal {
 };
 std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vector<std::string>& selected);
 
+// The messages of the dt and Initial Time fields (trend regression, Plot Graph).
+inline constexpr const char* kDtMessage = "dt Is Not A Valid Real Value";
+inline constexpr const char* kInitialTimeMessage = "Initial Time Is Not A Valid Real Value";
+
 // Standard report lines, each one append.
 std::string labelLine(const PickedVariable& variable);      // "Data Label:" TAB name
 std::string bareLabelLine(const PickedVariable& variable);  // "Data Label" TAB name

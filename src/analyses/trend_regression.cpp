@@ -18,9 +18,6 @@
 
 namespace {
 
-const std::string dtError = "dt Is Not A Valid Real Value";
-const std::string initialTimeError = "Initial Time Is Not A Valid Real Value";
-
 struct ModelTexts {
     const char* reportTitle;
     const char* formula;
@@ -220,8 +217,8 @@ bool dtValid(std::string_view text) { return isRealField(text) && plainValue(tex
 bool fieldsValid(const TrendRegressionInput& input)
 {
     FieldChecks checks;
-    checks.require(dtValid(input.dtText), dtError);
-    checks.require(isRealField(input.initialTimeText), initialTimeError);
+    checks.require(dtValid(input.dtText), kDtMessage);
+    checks.require(isRealField(input.initialTimeText), kInitialTimeMessage);
     return checks.passed();
 }
 
@@ -285,12 +282,12 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
 
 SpinStep dtSpin()
 {
-    return {dtValid, [](std::string_view) { return dtError; }, 0.05L,
+    return {dtValid, [](std::string_view) { return kDtMessage; }, 0.05L,
             [](long double value) { return value > 0.05L; }};
 }
 
 SpinStep initialTimeSpin()
 {
-    return {[](std::string_view text) { return isRealField(text); }, [](std::string_view) { return initialTimeError; },
+    return {[](std::string_view text) { return isRealField(text); }, [](std::string_view) { return kInitialTimeMessage; },
             0.5L};
 }

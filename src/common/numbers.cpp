@@ -10,10 +10,6 @@
 
 namespace {
 
-const char* const kDivisionByZero = "Division by zero";
-const char* const kInvalidOperation = "Invalid floating point operation";
-const char* const kOverflow = "Floating point overflow";
-
 [[noreturn]] void throwArithmetic(const char* text)
 {
     throw ArithmeticError(text);

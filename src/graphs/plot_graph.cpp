@@ -41,8 +41,8 @@ bool fieldsValid(const PlotGraphFields& fields)
     FieldChecks checks;
     checks.require(isRowField(fields.fromRow), rowMessage("From Row", fields.fromRow));
     checks.require(isRowField(fields.toRow), rowMessage("To Row", fields.toRow));
-    checks.require(isRealField(fields.dt) && plainValue(fields.dt) > 0, "dt Is Not A Valid Real Value");
-    checks.require(isRealField(fields.initialTime), "Initial Time Is Not A Valid Real Value");
+    checks.require(isRealField(fields.dt) && plainValue(fields.dt) > 0, kDtMessage);
+    checks.require(isRealField(fields.initialTime), kInitialTimeMessage);
     return checks.passed();
 }
 
@@ -80,7 +80,7 @@ std::optional<std::string> stepPlotToRow(const std::string& text, bool up)
 std::optional<std::string> stepPlotDt(const std::string& text, bool up)
 {
     if (!isRealField(text) || (!up && plainValue(text) <= 0)) {
-        messageBoxes().error("dt Is Not A Valid Real Value");
+        messageBoxes().error(kDtMessage);
         return std::nullopt;
     }
     const long double dt = plainValue(text);
@@ -94,7 +94,7 @@ std::optional<std::string> stepPlotDt(const std::string& text, bool up)
 std::optional<std::string> stepPlotInitialTime(const std::string& text, bool up)
 {
     if (!isRealField(text)) {
-        messageBoxes().error("Initial Time Is Not A Valid Real Value");
+        messageBoxes().error(kInitialTimeMessage);
         return std::nullopt;
     }
     return formatGeneral(plainValue(text) + (up ? 0.5L : -0.5L));

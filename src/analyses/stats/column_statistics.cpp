@@ -96,7 +96,7 @@ double sinusoidPhase(long double a, long double b, double amplitude, long double
             && std::fabs(std::cos(static_cast<long double>(phase)) - cosineTarget) < tolerance)
             return phase;
     }
-    throw ArithmeticError("Invalid floating point operation");
+    throw ArithmeticError(kInvalidOperation);
 }
 
 std::vector<long double> columnValues(const GridStore& grid, std::size_t column)
@@ -163,7 +163,7 @@ double autoCovariance(const GridStore& grid, std::size_t column, int lag)
 void invertMatrix(Matrix5& matrix, int order)
 {
     if (order < 0 || order > 5)
-        throw CommandError("Range check error");
+        throw CommandError(kRangeCheckError);
     Matrix5 inverse{};
     for (int i = 0; i < order; ++i)
         inverse[i][i] = 1.0;
@@ -173,7 +173,7 @@ void invertMatrix(Matrix5& matrix, int order)
             // An exchanged value can vanish in the 6-byte store; then the
             // column has one non-zero entry less and the step repeats.
             if (!exchangeForPivot(matrix, inverse, i, order))
-                throw ArithmeticError("Invalid floating point operation");
+                throw ArithmeticError(kInvalidOperation);
             continue;
         }
         eliminateColumn(matrix, inverse, i, order);
