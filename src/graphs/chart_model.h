@@ -117,7 +117,6 @@ public:
     int pointCount() const { return pointCount_; }
 
     void setThisSerie(int series);
-    int thisSerie() const { return thisSerie_; }
 
     // PointValue [p] of the ThisSerie series: written during the transfer,
     // read in and after it.
@@ -181,7 +180,6 @@ public:
     void setPType(std::int32_t type) { pType_ = type; }
     std::int32_t pType() const { return pType_; }
     void setRigClkDlg(int value);
-    int rigClkDlg() const { return rigClkDlg_; }
     // PopupMenuHandle [3]: nonzero while a popup menu is registered.
     void setPopupMenuHandle(int element, std::intptr_t handle);
     std::intptr_t popupMenuHandle() const { return popupMenu_; }

@@ -109,12 +109,11 @@ void applyOpenerSettings(GraphKind kind, ChartModel& chart, const std::string& v
 
 const MenuVariant& graphMenu(GraphKind kind)
 {
+    static const MenuDifference amplitudeEstimation{"AmplitudeEstimation1", ItemUse::Hub, "Amplitude Estimation"};
     static const std::map<GraphKind, MenuVariant> menus = {
-        {GraphKind::Regression, {commonDifferences({{"AmplitudeEstimation1", ItemUse::Hub, "Amplitude Estimation"}})}},
-        {GraphKind::CrossCorrelation,
-         {commonDifferences({{"AmplitudeEstimation1", ItemUse::Hub, "Amplitude Estimation"}})}},
-        {GraphKind::PartialAutoCorrelation,
-         {commonDifferences({{"AmplitudeEstimation1", ItemUse::Hub, "Amplitude Estimation"}})}},
+        {GraphKind::Regression, {commonDifferences({amplitudeEstimation})}},
+        {GraphKind::CrossCorrelation, {commonDifferences({amplitudeEstimation})}},
+        {GraphKind::PartialAutoCorrelation, {commonDifferences({amplitudeEstimation})}},
         {GraphKind::AutoCorrelation,
          {commonDifferences({{"GraphicalInspection1", ItemUse::Hub, "&Graphical Inspection"}})}},
         {GraphKind::AutoCorrelationTest, {commonDifferences({{"AmplitudeEstimation1", ItemUse::Missing}})}},
