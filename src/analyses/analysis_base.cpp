@@ -1,7 +1,6 @@
 #include "analyses/analysis_base.h"
 
-#include <climits>
-
+#include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "results/report_sink.h"
@@ -36,6 +35,21 @@ std::string stepField(std::string_view text, const SpinStep& spin, bool up)
     if (spin.mayStepDown && !spin.mayStepDown(value))
         return std::string(text);
     return formatGeneral(checkedResult(value - spin.step));
+}
+
+std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vector<std::string>& selected)
+{
+    std::optional<PickedVariable> model = lookUpSeries(bench, selected, 0);
+    if (!model)
+        return std::nullopt;
+    std::optional<PickedVariable> real = lookUpSeries(bench, selected, 1);
+    if (!real)
+        return std::nullopt;
+    if (countDataPoints(*model->sheet.grid, model->column) != countDataPoints(*real->sheet.grid, real->column)) {
+        messageBoxes().error("Number Of Data Points Does Not Match");
+        return std::nullopt;
+    }
+    return ModelAndReal{std::move(*model), std::move(*real)};
 }
 
 std::string labelLine(const PickedVariable& variable) { return "Data Label:" + std::string(1, TAB) + variable.name; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,16 @@ struct SpinStep {
 };
 // The field's text after the step.
 std::string stepField(std::string_view text, const SpinStep& spin, bool up);
+
+// The two series of the model-against-real dialogs: Selected entry 0 the
+// model, entry 1 the real series, looked up with lookUpSeries. Two series of
+// different lengths show "Number Of Data Points Does Not Match"; any failure
+// gives nullopt with its message shown.
+struct ModelAndReal {
+    PickedVariable model;
+    PickedVariable real;
+};
+std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vector<std::string>& selected);
 
 // Standard report lines, each one append.
 std::string labelLine(const PickedVariable& variable);      // "Data Label:" TAB name

@@ -33,21 +33,16 @@ std::string resultLine(const char* label, double value) { return label + std::st
 
 void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::string>& selected)
 {
-    const auto model = lookUpSeries(run.bench, selected, 0);
-    if (!model)
+    const std::optional<ModelAndReal> series = lookUpModelAndReal(run.bench, selected);
+    if (!series)
         return;
-    const auto real = lookUpSeries(run.bench, selected, 1);
-    if (!real)
-        return;
-    if (countDataPoints(*model->sheet.grid, model->column) != countDataPoints(*real->sheet.grid, real->column)) {
-        messageBoxes().error("Number Of Data Points Does Not Match");
-        return;
-    }
-    if (!checked(*model) || !checked(*real))
+    const PickedVariable& model = series->model;
+    const PickedVariable& real = series->real;
+    if (!checked(model) || !checked(real))
         return;
 
-    const std::vector<long double> x = columnValues(*model->sheet.grid, model->column);
-    const std::vector<long double> y = columnValues(*real->sheet.grid, real->column);
+    const std::vector<long double> x = columnValues(*model.sheet.grid, model.column);
+    const std::vector<long double> y = columnValues(*real.sheet.grid, real.column);
     const std::size_t n = x.size();
     const double m1 = columnMean(x).mean;
     const double m2 = columnMean(y).mean;
@@ -63,7 +58,7 @@ void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::st
     // A constant series has no correlation, and identical series leave no
     // error to split: say why instead of dividing by zero.
     if (s1 == 0 || s2 == 0) {
-        messageBoxes().error(keyOf(s1 == 0 ? *model : *real) + " Has No Variance");
+        messageBoxes().error(keyOf(s1 == 0 ? model : real) + " Has No Variance");
         return;
     }
     if (sumDifferences == 0) {
@@ -83,8 +78,8 @@ void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::st
 
     ReportSink& report = run.bench.results();
     appendHeading(report, "Discrepancy Coefficient Calculations");
-    appendVariableLines(report, *model);
-    appendVariableLines(report, *real);
+    appendVariableLines(report, model);
+    appendVariableLines(report, real);
     report.appendLine(" ");
     report.appendLine("# Of Data Points" + std::string(1, TAB) + std::to_string(n));
     report.appendLine(" ");

@@ -1,10 +1,8 @@
 #include "analyses/percent_error_in_moments.h"
 
 #include <cmath>
-#include <cstddef>
 
 #include "analyses/stats/column_statistics.h"
-#include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "common/variable_picker.h"
 #include "results/report_sink.h"
@@ -29,18 +27,13 @@ void runPercentErrorInMoments(const AnalysisRun& run, const std::vector<std::str
 {
     if (!checkPickedColumns(selectedVariableWalk(run.bench, selected)))
         return;
-    const auto model = lookUpSeries(run.bench, selected, 0);
-    if (!model)
+    const std::optional<ModelAndReal> series = lookUpModelAndReal(run.bench, selected);
+    if (!series)
         return;
-    const auto real = lookUpSeries(run.bench, selected, 1);
-    if (!real)
-        return;
-    if (countDataPoints(*model->sheet.grid, model->column) != countDataPoints(*real->sheet.grid, real->column)) {
-        messageBoxes().error("Number Of Data Points Does Not Match");
-        return;
-    }
-    const std::vector<long double> x = columnValues(*model->sheet.grid, model->column);
-    const std::vector<long double> y = columnValues(*real->sheet.grid, real->column);
+    const PickedVariable& model = series->model;
+    const PickedVariable& real = series->real;
+    const std::vector<long double> x = columnValues(*model.sheet.grid, model.column);
+    const std::vector<long double> y = columnValues(*real.sheet.grid, real.column);
 
     const double m1 = columnMean(x).mean;
     const double m2 = columnMean(y).mean;
@@ -49,9 +42,9 @@ void runPercentErrorInMoments(const AnalysisRun& run, const std::vector<std::str
 
     ReportSink& report = run.bench.results();
     appendHeading(report, "% Error In 1st And 2nd Moments");
-    appendVariableLines(report, *model);
+    appendVariableLines(report, model);
     report.appendLine(" ");
-    appendVariableLines(report, *real);
+    appendVariableLines(report, real);
     report.appendLine(" ");
     report.appendLine("# Of Data Points: " + std::string(1, TAB) + std::to_string(x.size()));
     report.appendLine(momentLine("1st", m1, m2));

@@ -175,17 +175,42 @@ constexpr long kExponentLimit = 1000000;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Skips the leading blanks and reads an optional sign; true for "-".
+bool readBlanksAndSign(std::string_view text, std::size_t& pos)
+{
+    while (pos < text.size() && text[pos] == ' ')
+        ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        return text[pos++] == '-';
+    return false;
+}
+
+// Reads an optional exponent part ("E" or "e", a sign, digits) at pos; its
+// magnitude saturates at `limit`. False when the "E" has no digits.
+bool readExponent(std::string_view text, std::size_t& pos, long limit, long& exponent)
+{
+    exponent = 0;
+    if (pos >= text.size() || (text[pos] != 'E' && text[pos] != 'e'))
+        return true;
+    ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    if (pos >= text.size() || !isDigit(text[pos]))
+        return false;
+    for (; pos < text.size() && isDigit(text[pos]); ++pos)
+        exponent = std::min(limit, exponent * 10 + (text[pos] - '0'));
+    if (negative)
+        exponent = -exponent;
+    return true;
+}
+
 // Parses the plain grammar; false when the text is refused.
 bool parsePlain(std::string_view text, DecimalText& out)
 {
     std::size_t pos = 0;
     const std::size_t size = text.size();
-    while (pos < size && text[pos] == ' ')
-        ++pos;
-    if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
-        out.negative = text[pos] == '-';
-        ++pos;
-    }
+    out.negative = readBlanksAndSign(text, pos);
     bool anyDigit = false;
     bool seenPoint = false;
     bool droppedNonZero = false;
@@ -216,21 +241,7 @@ bool parsePlain(std::string_view text, DecimalText& out)
     if (!anyDigit)
         return false;
     long exponent = 0;
-    if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
-        ++pos;
-        bool negativeExponent = false;
-        if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
-            negativeExponent = text[pos] == '-';
-            ++pos;
-        }
-        if (pos >= size || !isDigit(text[pos]))
-            return false;
-        for (; pos < size && isDigit(text[pos]); ++pos)
-            exponent = std::min(kExponentLimit, exponent * 10 + (text[pos] - '0'));
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (pos != size)
+    if (!readExponent(text, pos, kExponentLimit, exponent) || pos != size)
         return false;
     if (droppedNonZero) {
         out.digits.push_back('1');
@@ -256,11 +267,7 @@ bool shortPlainValue(std::string_view text, long double& result)
 {
     std::size_t pos = 0;
     const std::size_t size = text.size();
-    while (pos < size && text[pos] == ' ')
-        ++pos;
-    bool negative = false;
-    if (pos < size && (text[pos] == '+' || text[pos] == '-'))
-        negative = text[pos++] == '-';
+    const bool negative = readBlanksAndSign(text, pos);
     std::uint64_t digits = 0;
     int significant = 0;
     int fraction = 0;
@@ -286,21 +293,9 @@ bool shortPlainValue(std::string_view text, long double& result)
     }
     if (!anyDigit)
         return false;
+    // An exponent beyond 1000 is left to the full parser.
     long exponent = 0;
-    if (pos < size && (text[pos] == 'E' || text[pos] == 'e')) {
-        ++pos;
-        bool negativeExponent = false;
-        if (pos < size && (text[pos] == '+' || text[pos] == '-'))
-            negativeExponent = text[pos++] == '-';
-        if (pos >= size || !isDigit(text[pos]))
-            return false;
-        for (; pos < size && isDigit(text[pos]); ++pos)
-            if ((exponent = exponent * 10 + (text[pos] - '0')) > 1000)
-                return false;
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    if (pos != size)
+    if (!readExponent(text, pos, 1001, exponent) || pos != size || std::labs(exponent) > 1000)
         return false;
     const long scale = exponent - fraction;
     if (digits == 0) {

@@ -93,13 +93,6 @@ void ChartModel::dataClose()
     changed();
 }
 
-void ChartModel::dataClosePacked(int element, std::int64_t value)
-{
-    if (element != 1 || value != 0)
-        refuse("DataClose [" + num(element) + "] := " + num(value));
-    dataClose();
-}
-
 void ChartModel::setThisSerie(int series)
 {
     thisSerie_ = checked16(series, "ThisSerie");
@@ -432,14 +425,35 @@ void requireElement(int element, int expected, const char* what)
         throw ChartError(std::string("Chart: ") + what + " has no element " + std::to_string(element));
 }
 
+// The properties written as a whole number through their own setter.
+struct WholeNumberSetter {
+    ChartProperty property;
+    const char* name;
+    void (ChartModel::*set)(int);
+};
+
+const WholeNumberSetter wholeNumberSetters[] = {
+    {ChartProperty::pType, "pType", &ChartModel::setPType},
+    {ChartProperty::Decimals, "Decimals", &ChartModel::setDecimals},
+    {ChartProperty::Grid, "Grid", &ChartModel::setGrid},
+    {ChartProperty::ZoomLevel, "ZoomLevel", &ChartModel::setZoomLevel},
+    {ChartProperty::LineWidth, "LineWidth", &ChartModel::setLineWidth},
+    {ChartProperty::FixedGap, "FixedGap", &ChartModel::setFixedGap},
+    {ChartProperty::RigClkDlg, "RigClkDlg", &ChartModel::setRigClkDlg},
+    {ChartProperty::ThisSerie, "ThisSerie", &ChartModel::setThisSerie},
+    {ChartProperty::ChartType, "ChartType", &ChartModel::setChartType},
+};
+
 }  // namespace
 
 void ChartModel::setNumber(ChartProperty property, int element, long double value)
 {
+    for (const WholeNumberSetter& setter : wholeNumberSetters)
+        if (setter.property == property) {
+            (this->*setter.set)(wholeNumber(value, setter.name));
+            return;
+        }
     switch (property) {
-    case ChartProperty::pType:
-        setPType(wholeNumber(value, "pType"));
-        return;
     case ChartProperty::DataOpen:
         if (!std::isfinite(value) || value != std::trunc(value))
             refuse("DataOpen needs a whole number");
@@ -459,24 +473,6 @@ void ChartModel::setNumber(ChartProperty property, int element, long double valu
     case ChartProperty::AxisBounds:
         setAxisBound(element, value);
         return;
-    case ChartProperty::Decimals:
-        setDecimals(wholeNumber(value, "Decimals"));
-        return;
-    case ChartProperty::Grid:
-        setGrid(wholeNumber(value, "Grid"));
-        return;
-    case ChartProperty::ZoomLevel:
-        setZoomLevel(wholeNumber(value, "ZoomLevel"));
-        return;
-    case ChartProperty::LineWidth:
-        setLineWidth(wholeNumber(value, "LineWidth"));
-        return;
-    case ChartProperty::FixedGap:
-        setFixedGap(wholeNumber(value, "FixedGap"));
-        return;
-    case ChartProperty::RigClkDlg:
-        setRigClkDlg(wholeNumber(value, "RigClkDlg"));
-        return;
     case ChartProperty::PopupMenuHandle:
         setPopupMenuHandle(element, wholeNumber(value, "PopupMenuHandle"));
         return;
@@ -488,12 +484,6 @@ void ChartModel::setNumber(ChartProperty property, int element, long double valu
         requireZero(value, "PrintChart");
         printChart();
         return;
-    case ChartProperty::ThisSerie:
-        setThisSerie(wholeNumber(value, "ThisSerie"));
-        return;
-    case ChartProperty::ChartType:
-        setChartType(wholeNumber(value, "ChartType"));
-        return;
     case ChartProperty::Chart3D:
         setChart3D(value != 0);
         return;
@@ -504,8 +494,7 @@ void ChartModel::setNumber(ChartProperty property, int element, long double valu
         requireZero(value, "ChartDialogs");
         runDialog(element);
         return;
-    case ChartProperty::TitleTexts:
-    case ChartProperty::PointLabels:
+    default:
         break;
     }
     refuse("property " + std::to_string(static_cast<int>(property)) + " takes no number");

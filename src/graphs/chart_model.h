@@ -109,7 +109,6 @@ public:
     void dataOpenPacked(int element, std::int64_t value);
     // Ends the transfer; the data shows.
     void dataClose();
-    void dataClosePacked(int element, std::int64_t value);
     bool transferOpen() const { return open_; }
     // True once a transfer has been closed: there is data to draw.
     bool hasData() const { return closed_; }

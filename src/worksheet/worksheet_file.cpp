@@ -19,15 +19,15 @@ constexpr char del = 127;
 constexpr char ctrlZ = 26;
 constexpr std::size_t chunkSize = 1 << 20;
 
-// Bytes the reader treats specially; every other byte is cell text.
-constexpr std::array<bool, 256> specialBytes = [] {
-    std::array<bool, 256> special{};
+// Bytes the reader acts on (tab, line ends, DEL, Ctrl-Z, comma); every other byte is cell text.
+constexpr std::array<bool, 256> structuralBytes = [] {
+    std::array<bool, 256> structural{};
     for (unsigned char b : {tab, lf, cr, del, ctrlZ, ','})
-        special[b] = true;
-    return special;
+        structural[b] = true;
+    return structural;
 }();
 
-bool isSpecial(char c) { return specialBytes[static_cast<unsigned char>(c)]; }
+bool isStructural(char c) { return structuralBytes[static_cast<unsigned char>(c)]; }
 
 std::string errnoText(int error) { return std::generic_category().message(error); }
 
@@ -134,9 +134,9 @@ void WorksheetReader::feed(std::string_view bytes)
     }
     while (p != end) {
         char ch = *p;
-        if (!isSpecial(ch)) {
+        if (!isStructural(ch)) {
             const char* runEnd = p + 1;
-            while (runEnd != end && !isSpecial(*runEnd))
+            while (runEnd != end && !isStructural(*runEnd))
                 ++runEnd;
             growColumnsTo(grid_, column_);
             appendText({p, std::size_t(runEnd - p)});

@@ -53,3 +53,15 @@ TEST(ShortNumberTexts, RefusedShapesStayRefused)
     EXPECT_EQ(toReal("1."), 1.0L);
     EXPECT_EQ(toReal(".5"), 0.5L);
 }
+
+// An exponent past the one-pass limit goes to the full parser, also where a
+// long fraction brings the scale back into range.
+TEST(ShortNumberTexts, LargeExponentsWithLongFractionsRoundLikeStrtold)
+{
+    std::setlocale(LC_NUMERIC, "C");
+    const std::string tinyFraction = "0." + std::string(980, '0') + "25";
+    for (const std::string& text : {tinyFraction + "e1200", tinyFraction + "E+1001", "-" + tinyFraction + "e1000",
+                                    std::string("1e-1001"), std::string("0e5000")}) {
+        ASSERT_EQ(toReal(text), std::strtold(text.c_str(), nullptr)) << text.substr(980);
+    }
+}

@@ -1,40 +1,21 @@
 #include <QApplication>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
-
-#include <fstream>
-#include <sstream>
 
 #include "analyses/gui/analysis_commands.h"
 #include "app/gui/main_frame.h"
+#include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
 #include "common/gui/analysis_dialog.h"
+#include "results/gui/results_sheet.h"
 #include "screenshots.h"
-#include "worksheet/gui/worksheet_window.h"
-#include "worksheet/worksheet_file.h"
 
 namespace {
-// A worksheet holding a data file of tests/data.
-void openDataFile(const char* name)
-{
-    std::ifstream file(std::string(QUORVEL_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    readWorksheetText(text.str(), newWorksheet()->grid());
-}
-
 // Opens the dialog of the command and moves these Available entries to Selected, in order.
 AnalysisDialog* dialogWith(const char* handler, std::initializer_list<const char*> keys)
 {
-    AnalysisDialog* dialog = openAnalysisDialog(handler);
-    for (const char* key : keys) {
-        dialog->availableList()->clearSelection();
-        for (QListWidgetItem* item : dialog->availableList()->findItems(key, Qt::MatchExactly))
-            item->setSelected(true);
-        dialog->findChild<QPushButton*>("Button1")->click();
-    }
-    QApplication::processEvents();
-    return dialog;
+    return chooseEntries(openAnalysisDialog(handler), keys);
 }
 }  // namespace
 
@@ -70,4 +51,17 @@ static const ScreenshotRender crossCorrelationRun("cross_correlation_run", [](Ma
     dialogWith("CrossCorrelation1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"})->okButton()->click();
     QApplication::processEvents();
     return &frame;
+});
+
+// The Results Sheet after the cross-correlation of the Hudson Bay pelts over
+// lags -3 to 3: the run leaves it behind the chart, so it is taken on its own.
+static const ScreenshotRender crossCorrelationReport("cross_correlation_report", [](MainFrame&) -> QWidget* {
+    openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
+    AnalysisDialog* dialog =
+        dialogWith("CrossCorrelation1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+    dialog->findChild<QLineEdit*>("Edit1")->setText("-3");
+    dialog->findChild<QLineEdit*>("Edit2")->setText("3");
+    dialog->okButton()->click();
+    QApplication::processEvents();
+    return resultsSheet().subWindow();
 });

@@ -38,22 +38,9 @@ static const ScreenshotRender plotGraphDialog("plot_graph_dialog", [](MainFrame&
     return dialog;
 });
 
-static const ScreenshotRender plotGraphWindow("plot_graph_window", [](MainFrame& frame) -> QWidget* {
-    fillRuns();
-    AnalysisDialog* dialog = openAnalysisDialog("PlotGraph1Click");
-    dialog->findChild<QListWidget*>("ListBox1")->selectAll();
-    dialog->findChild<QPushButton*>("Button1")->click();
-    dialog->findChild<QLineEdit*>("Edit2")->setText("10");
-    dialog->findChild<QPushButton*>("Button3")->click();
-    QApplication::processEvents();
-    return &frame;
-});
-
 namespace {
-// Both runs plotted over ten rows; with `inspect`, markers on points 0 and 3
-// of the model run through the chart's menu event, then Maxima and
-// Inflection Points.
-GraphWindow* plotAndInspect(bool inspect)
+// Both runs plotted over ten rows through the dialog.
+GraphWindow* plotBothRuns()
 {
     fillRuns();
     AnalysisDialog* dialog = openAnalysisDialog("PlotGraph1Click");
@@ -62,15 +49,30 @@ GraphWindow* plotAndInspect(bool inspect)
     dialog->findChild<QLineEdit*>("Edit2")->setText("10");
     dialog->findChild<QPushButton*>("Button3")->click();
     QApplication::processEvents();
-    GraphWindow* window = mainFrame().findChildren<GraphWindow*>().back();
+    return mainFrame().findChildren<GraphWindow*>().back();
+}
+}  // namespace
+
+static const ScreenshotRender plotGraphWindow("plot_graph_window", [](MainFrame& frame) -> QWidget* {
+    plotBothRuns();
+    return &frame;
+});
+
+namespace {
+// Both runs plotted; with `inspect`, markers on points 0 and 3 of the model
+// run through the chart's menu event, then Maxima and Inflection Points.
+GraphWindow* plotAndInspect(bool inspect)
+{
+    GraphWindow* window = plotBothRuns();
+    if (!inspect)
+        return window;
     const InspectionPopup* popup = window->inspection();
     const std::pair<InspectionItem, int> commands[] = {{InspectionItem::Marker1, 0},
                                                        {InspectionItem::Marker2, 3},
                                                        {InspectionItem::Maxima, 1},
                                                        {InspectionItem::InflectionPoints, 1}};
     for (const auto& [item, point] : commands)
-        if (inspect)
-            emit window->chart()->menuChosen(popup->commandId(item), 0, point);
+        emit window->chart()->menuChosen(popup->commandId(item), 0, point);
     return window;
 }
 }  // namespace

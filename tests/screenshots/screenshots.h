@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
+class AnalysisDialog;
 class MainFrame;
 
 // A render arranges a fresh frame and returns the widget to save (the frame
@@ -17,3 +19,9 @@ public:
     using Arrange = std::function<QWidget*(MainFrame&)>;
     ScreenshotRender(const char* name, Arrange arrange);
 };
+
+// Steps the renders share.
+// A new worksheet holding a data file of tests/data.
+void openDataFile(const char* name);
+// Moves these Available entries of the dialog to Selected, one at a time in order.
+AnalysisDialog* chooseEntries(AnalysisDialog* dialog, std::initializer_list<const char*> keys);

@@ -2,14 +2,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
-
-#include <fstream>
-#include <sstream>
 
 #include "analyses/gui/analysis_commands.h"
 #include "analyses/gui/percent_error_in_moments_dialog.h"
@@ -20,33 +16,13 @@
 #include "results/gui/results_sheet.h"
 #include "screenshots.h"
 #include "worksheet/gui/worksheet_window.h"
-#include "worksheet/worksheet_file.h"
 
 namespace {
-void openDataFile(const char* name)
-{
-    std::ifstream file(std::string(QUORVEL_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    readWorksheetText(text.str(), newWorksheet()->grid());
-}
-
-void select(AnalysisDialog* dialog, std::initializer_list<const char*> keys)
-{
-    for (const char* key : keys) {
-        dialog->availableList()->clearSelection();
-        for (QListWidgetItem* item : dialog->availableList()->findItems(key, Qt::MatchExactly))
-            item->setSelected(true);
-        dialog->findChild<QPushButton*>("Button1")->click();
-    }
-    QApplication::processEvents();
-}
-
 // Runs the regression of the model item over the keys.
 void runTrend(int model, std::initializer_list<const char*> keys)
 {
     auto* dialog = static_cast<TrendRegressionDialog*>(openAnalysisDialog("Regression1Click"));
-    select(dialog, keys);
+    chooseEntries(dialog, keys);
     dialog->modelGroup()->button(model)->click();
     dialog->okButton()->click();
     QApplication::processEvents();
@@ -63,7 +39,7 @@ void restoreLastWorksheet()
 static const ScreenshotRender trendDialog("trend_regression_dialog", [](MainFrame&) -> QWidget* {
     openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
     auto* dialog = static_cast<TrendRegressionDialog*>(openAnalysisDialog("Regression1Click"));
-    select(dialog, {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+    chooseEntries(dialog, {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
     dialog->modelGroup()->button(1)->click();
     return dialog;
 });
@@ -101,7 +77,7 @@ static const ScreenshotRender trendReports("trend_and_comparison_reports", [](Ma
     runTrend(1, {"y.W1.B"});
     openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
     AnalysisDialog* disc = openAnalysisDialog("DiscrepencyCoefficient1Click");
-    select(disc, {"Lynx pelts (thousands).W4.B", "Hare pelts (thousands).W4.C"});
+    chooseEntries(disc, {"Lynx pelts (thousands).W4.B", "Hare pelts (thousands).W4.C"});
     disc->okButton()->click();
     PercentErrorInMomentsDialog* percent = createPercentErrorInMomentsDialog();
     percent->prefill({"Lynx pelts (thousands).W4.B", "Hare pelts (thousands).W4.C"});
@@ -117,7 +93,7 @@ static const ScreenshotRender trendReports("trend_and_comparison_reports", [](Ma
 static const ScreenshotRender trendYears("trend_regression_years", [](MainFrame& frame) -> QWidget* {
     openDataFile("real_lynx_trappings_1821_1934.txt");
     auto* dialog = static_cast<TrendRegressionDialog*>(openAnalysisDialog("Regression1Click"));
-    select(dialog, {"Lynx trapped.W1.B"});
+    chooseEntries(dialog, {"Lynx trapped.W1.B"});
     dialog->initialTimeEdit()->setText("1821");
     dialog->okButton()->click();
     QApplication::processEvents();

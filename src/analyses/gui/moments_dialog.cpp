@@ -5,12 +5,12 @@
 #include "analyses/moments.h"
 
 namespace {
-struct BoxSpec {
+struct MomentBox {
     const char* name;
     const char* caption;
     bool checked;
 };
-const BoxSpec kBoxes[4] = {
+const MomentBox kBoxes[4] = {
     {"CheckBox1", "&1st Moment", true},
     {"CheckBox2", "&2nd Moment", true},
     {"CheckBox3", "&3rd Moment", false},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "common/command_error.h"
 #include "common/numbers.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr int kBlock = 2;
 // Enough terms to be worth a thread of their own.
 constexpr std::size_t kTermsPerThread = 1 << 20;
+// Data points per tile: a few hundred kilobytes, well inside a core's cache.
+constexpr std::size_t kTile = 1 << 14;
 
 // Deviations are formed where they are used: the same extended value each
 // time, without a second array as large as the data.
@@ -43,28 +46,46 @@ void sumOneLagFrom(const long double* u, long double mu, const long double* v, l
     sum = s;
 }
 
-// The lags k0 .. min(k0 + kBlock - 1, last) into block[0 ..]: the terms every
-// lag of the block has, then each lag's own remainder.
-void sumLagBlock(const CenteredSeries& u, const CenteredSeries& v, int k0, int last, double* block)
-{
-    const std::size_t n = std::min(u.values.size(), v.values.size());
-    const long double mu = u.mean;
-    const long double mv = v.mean;
-    const long double* ud = u.values.data();
-    const long double* vd = v.values.data();
-    const int count = std::min(kBlock, last - k0 + 1);
-    const std::size_t lastLag = static_cast<std::size_t>(k0 + count - 1);
-    const std::size_t shared = n > lastLag ? n - lastLag : 0;
-    if (count == kBlock)
-        sumBlockStretch<kBlock>(ud, mu, vd + k0, mv, shared, block);
-    else
-        for (int j = 0; j < count; ++j)
-            sumOneLagFrom(ud, mu, vd + k0 + j, mv, 0, shared, block[j]);
-    for (int j = 0; j < count; ++j) {
-        const std::size_t lag = static_cast<std::size_t>(k0 + j);
-        sumOneLagFrom(ud, mu, vd + lag, mv, shared, n > lag ? n - lag : 0, block[j]);
+// One block of lags: k0 .. min(k0 + kBlock - 1, last), summed into block[0 ..].
+struct LagBlock {
+    const CenteredSeries& u;
+    const CenteredSeries& v;
+    int k0;
+    int count;
+    double* sums;
+
+    std::size_t length() const { return std::min(u.values.size(), v.values.size()); }
+    // The terms every lag of the block has: i below n - (its last lag).
+    std::size_t shared() const
+    {
+        const std::size_t lastLag = static_cast<std::size_t>(k0 + count - 1);
+        return length() > lastLag ? length() - lastLag : 0;
     }
-}
+    // The shared terms with i in from .. to - 1.
+    void sumShared(std::size_t from, std::size_t to) const
+    {
+        to = std::min(to, shared());
+        if (from >= to)
+            return;
+        const long double* ud = u.values.data();
+        const long double* vd = v.values.data() + k0;
+        if (count == kBlock)
+            sumBlockStretch<kBlock>(ud + from, u.mean, vd + from, v.mean, to - from, sums);
+        else
+            for (int j = 0; j < count; ++j)
+                sumOneLagFrom(ud, u.mean, vd + j, v.mean, from, to, sums[j]);
+    }
+    // Each lag's own terms after the shared ones.
+    void sumRemainders() const
+    {
+        const std::size_t n = length();
+        for (int j = 0; j < count; ++j) {
+            const std::size_t lag = static_cast<std::size_t>(k0 + j);
+            sumOneLagFrom(u.values.data(), u.mean, v.values.data() + lag, v.mean, shared(), n > lag ? n - lag : 0,
+                          sums[j]);
+        }
+    }
+};
 
 }  // namespace
 
@@ -82,8 +103,18 @@ std::vector<double> laggedProductSums(const CenteredSeries& u, const CenteredSer
     const std::size_t termsPerBlock = std::max<std::size_t>(1, n * kBlock);
     forEachChunk(blocks, std::max<std::size_t>(1, kTermsPerThread / termsPerBlock),
                  [&](std::size_t begin, std::size_t end) {
-                     for (std::size_t b = begin; b < end; ++b)
-                         sumLagBlock(u, v, first + static_cast<int>(b) * kBlock, summed, sums.data() + b * kBlock);
+                     std::vector<LagBlock> mine;
+                     for (std::size_t b = begin; b < end; ++b) {
+                         const int k0 = first + static_cast<int>(b) * kBlock;
+                         mine.push_back({u, v, k0, std::min(kBlock, summed - k0 + 1), sums.data() + b * kBlock});
+                     }
+                     // Tile by tile, so the blocks of a thread share each stretch of
+                     // the data while it is in the cache.
+                     for (std::size_t from = 0; from < n; from += kTile)
+                         for (const LagBlock& block : mine)
+                             block.sumShared(from, from + kTile);
+                     for (const LagBlock& block : mine)
+                         block.sumRemainders();
                  });
     // An overflowed sum stays infinite (or turns NaN) to the end.
     for (double s : sums)

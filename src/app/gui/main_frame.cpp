@@ -35,7 +35,7 @@ const char* const kChildQuestion = "Do you really want to exit the program? ";
 
 // The buttons the frame itself carries; the graph panels' other buttons are
 // added by the graph windows' code. Each runs the hub handler of its name.
-struct ButtonSpec {
+struct FrameButton {
     const char* panel;
     const char* name;
     int left;
@@ -44,7 +44,7 @@ struct ButtonSpec {
     const char* handler;
 };
 
-const ButtonSpec kButtons[] = {
+const FrameButton kButtons[] = {
     {"WSTools", "SpeedButton1", 10, "New WorkSheet", Glyph::NewWorksheet, "SpeedButton1Click"},
     {"WSTools", "SpeedButton4", 35, "Open", Glyph::Open, "Open1Click"},
     {"WSTools", "SpeedButton3", 60, "Save", Glyph::Save, "SpeedButton3Click"},
@@ -171,7 +171,7 @@ void MainFrame::buildPanels()
 
 void MainFrame::buildSpeedButtons()
 {
-    for (const ButtonSpec& b : kButtons)
+    for (const FrameButton& b : kButtons)
         addHubSpeedButton(b.panel, b.name, b.left, b.hint, glyphIcon(b.glyph), b.handler);
     for (const GraphPanelStart& p : kGraphPanelStarts) {
         addHubSpeedButton(p.panel, p.newButton, 10, "New WorkSheet", glyphIcon(Glyph::NewWorksheet),

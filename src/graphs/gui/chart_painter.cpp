@@ -6,7 +6,6 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "graphs/chart_model.h"
 

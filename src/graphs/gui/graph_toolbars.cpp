@@ -27,13 +27,13 @@ enum class Command {
     Titles, Fonts, Condense, Options, Line, Bar, Area, Spline, View3D, Rotate,
 };
 
-struct CommandSpec {
+struct CommandLook {
     Command command;
     const char* hint;
     std::function<QIcon()> glyph;
 };
 
-const CommandSpec commands[] = {
+const CommandLook commands[] = {
     {Command::Print, "Print Graph", [] { return glyphIcon(Glyph::Print); }},
     {Command::Copy, "Copy As Bitmap", [] { return glyphIcon(Glyph::Copy); }},
     {Command::Grid, "Grid Lines", [] { return textGlyph("#"); }},
@@ -55,23 +55,23 @@ const CommandSpec commands[] = {
     {Command::Rotate, "Rotate", [] { return textGlyph("Rot"); }},
 };
 
-const CommandSpec& specOf(Command command)
+const CommandLook& lookOf(Command command)
 {
-    for (const CommandSpec& spec : commands)
-        if (spec.command == command)
-            return spec;
+    for (const CommandLook& look : commands)
+        if (look.command == command)
+            return look;
     return commands[0];
 }
 
 // One panel's buttons after New WorkSheet and Open: name and left position
 // per command, a null name where the panel has no such button.
-struct PanelSpec {
+struct GraphPanel {
     const char* panel;
     GraphKind kind;
     int lowTop;  // top of the last four buttons
 };
 
-const PanelSpec panels[] = {
+const GraphPanel panels[] = {
     {"RGTools", GraphKind::Regression, 5},
     {"ACTools", GraphKind::AutoCorrelation, 5},
     {"CCTools", GraphKind::CrossCorrelation, 5},
@@ -86,12 +86,12 @@ struct Placed {
     int left;
 };
 
-struct RowSpec {
+struct CommandRow {
     Command command;
     Placed perPanel[7];
 };
 
-const RowSpec rows[] = {
+const CommandRow rows[] = {
     {Command::Print, {{"SpeedButton17", 95}, {"SpeedButton28", 95}, {"SpeedButton39", 95}, {"SpeedButton46", 95},
                       {"SpeedButton55", 95}, {"SpeedButton105", 95}, {"SpeedButton117", 95}}},
     {Command::Copy, {{"SpeedButton18", 155}, {"SpeedButton29", 155}, {"SpeedButton40", 155}, {"SpeedButton47", 155},
@@ -208,8 +208,8 @@ std::function<void(ChartModel&)> chartStep(Command command, GraphKind kind, QToo
 
 void addButton(MainFrame& frame, const char* panel, GraphKind kind, Placed placed, int top, Command command)
 {
-    const CommandSpec& spec = specOf(command);
-    QToolButton* button = frame.addSpeedButton(panel, placed.name, placed.left, spec.hint, spec.glyph(), {});
+    const CommandLook& look = lookOf(command);
+    QToolButton* button = frame.addSpeedButton(panel, placed.name, placed.left, look.hint, look.glyph(), {});
     if (!button)
         return;
     button->move(placed.left, top);
@@ -253,8 +253,8 @@ void buildGraphToolbars(MainFrame& frame)
     for (GraphKind kind : graphListKinds)
         buildPopup(frame, kind);
     for (int column = 0; column < 7; ++column) {
-        const PanelSpec& panel = panels[column];
-        for (const RowSpec& row : rows) {
+        const GraphPanel& panel = panels[column];
+        for (const CommandRow& row : rows) {
             const Placed& placed = row.perPanel[column];
             if (!placed.name)
                 continue;

@@ -10,13 +10,13 @@
 
 namespace {
 
-struct ItemSpec {
+struct InspectionMenuItem {
     const char* component;
     const char* caption;  // nullptr: a separator
 };
 
 // In menu order; each item's identifier is the base plus its place here.
-const ItemSpec kItems[kInspectionItemCount] = {
+const InspectionMenuItem kItems[kInspectionItemCount] = {
     {"Marker11", "Marker 1"}, {"Marker21", "Marker 2"}, {"N6", nullptr},
     {"Distance1", "Distance"}, {"N7", nullptr}, {"Maxima1", "Maxima"},
     {"Minima1", "Minima"}, {"InflectionPoints1", "Inflection Points"},
@@ -50,9 +50,9 @@ InspectionPopup::InspectionPopup(QWidget* parent) : QMenu(parent), base_(takeIde
 {
     setObjectName("PopupMenu1");
     for (int offset = 0; offset < kInspectionItemCount; ++offset) {
-        const ItemSpec& spec = kItems[offset];
-        QAction* action = spec.caption ? addAction(spec.caption) : addSeparator();
-        action->setObjectName(spec.component);
+        const InspectionMenuItem& item = kItems[offset];
+        QAction* action = item.caption ? addAction(item.caption) : addSeparator();
+        action->setObjectName(item.component);
         action->setData(base_ + offset);
         items_[offset] = action;
     }

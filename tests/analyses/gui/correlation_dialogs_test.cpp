@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -373,4 +374,46 @@ TEST_F(CorrelationDialogs, CrossCorrelationOfAConstantSeriesClosesTheDialogWithI
     GraphWindow* graph = activeGraph();
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->windowTitle(), "CrossCorrelation Graph 1");
+}
+
+TEST_F(CorrelationDialogs, TheThreeDialogsAtTheirDesignValues)
+{
+    setColumn(1, "y", {"1", "2"});
+    struct Case {
+        const char* item;
+        const char* form;
+        const char* caption;
+        bool fromLagTabs;
+        int selectedHeight;
+    };
+    const Case cases[] = {
+        {"AutoCorrelation1", "Autocorrelation", "AutoCorrelation", false, 116},
+        {"AutoCorrelationTest1", "ACTest", "AutoCorrelation Test", false, 46},
+        {"CrossCorrelation1", "CrossCorrelation", "CrossCorrelation", true, 46},
+    };
+    for (const Case& c : cases) {
+        resultsSheet().menuItem(c.item)->trigger();
+        QApplication::processEvents();
+        auto* d = qobject_cast<LagDialog*>(QApplication::activeWindow());
+        ASSERT_NE(d, nullptr) << c.item;
+        EXPECT_EQ(d->objectName(), c.form);
+        EXPECT_EQ(d->windowTitle(), c.caption);
+        EXPECT_EQ(d->findChild<QLabel*>("Label3")->text(), "From Lag");
+        EXPECT_EQ(d->findChild<QLabel*>("Label4")->text(), "To Lag");
+        EXPECT_EQ(d->fromLagEdit()->objectName(), "Edit1");
+        EXPECT_EQ(d->fromLagEdit()->text(), "0");
+        EXPECT_EQ(d->toLagEdit()->objectName(), "Edit2");
+        EXPECT_EQ(d->toLagEdit()->text(), "30");
+        EXPECT_EQ(bool(d->fromLagEdit()->focusPolicy() & Qt::TabFocus), c.fromLagTabs) << c.item;
+        EXPECT_TRUE(d->toLagEdit()->focusPolicy() & Qt::TabFocus);
+        EXPECT_NE(d->findChild<SpinButton*>("SpinButton1"), nullptr);
+        EXPECT_NE(d->findChild<SpinButton*>("SpinButton2"), nullptr);
+        EXPECT_EQ(d->selectedList()->height(), c.selectedHeight);
+        EXPECT_FALSE(d->okButton()->isEnabled());
+        EXPECT_TRUE(d->okButton()->isDefault());
+        EXPECT_EQ(d->okButton()->text(), "&OK");
+        EXPECT_EQ(d->cancelButton()->text(), "&Cancel");
+        QTest::keyClick(d, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible()) << c.item;
+    }
 }

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QDir>
 
 #include "app/gui/main_frame.h"
@@ -12,6 +11,8 @@
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/save_as_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
+
+#include "frame_helpers.h"
 
 namespace {
 // Every control the keyboard or a screen reader reaches has a name.
@@ -32,9 +33,7 @@ QStringList unnamedControls(QWidget* window)
 
 TEST(AccessibleNames, FrameWorksheetAndFileDialogsNameEveryControl)
 {
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    TemporaryWorkingDirectory dir;
     {
         ScopedRecordingBoxes boxes;
         MainFrame frame;
@@ -46,5 +45,4 @@ TEST(AccessibleNames, FrameWorksheetAndFileDialogsNameEveryControl)
         SaveAsDialog* saveAs = SaveAsDialog::create(sheet);
         EXPECT_EQ(unnamedControls(saveAs), QStringList());
     }
-    QDir::setCurrent(previous);
 }

@@ -21,16 +21,9 @@
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
 
-namespace {
-std::vector<std::string> visiblePanels(const MainFrame& frame)
-{
-    std::vector<std::string> names;
-    for (std::string_view name : panelOrder())
-        if (!frame.panel(name)->isHidden())
-            names.emplace_back(name);
-    return names;
-}
+#include "frame_helpers.h"
 
+namespace {
 using Names = std::vector<std::string>;
 
 struct Frame : ::testing::Test {

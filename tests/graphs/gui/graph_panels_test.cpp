@@ -11,10 +11,8 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 
 #include "app/gui/main_frame.h"
 #include "app/gui/mdi_child.h"
@@ -26,6 +24,8 @@
 #include "graphs/gui/graph_openers.h"
 #include "graphs/gui/graph_toolbars.h"
 #include "graphs/gui/graph_window.h"
+
+#include "../../app/gui/frame_helpers.h"
 
 namespace {
 
@@ -40,32 +40,6 @@ struct GraphPanels : ::testing::Test {
         QApplication::processEvents();
     }
 };
-
-Names visiblePanels()
-{
-    Names names;
-    for (std::string_view name : panelOrder())
-        if (!mainFrame().panel(name)->isHidden())
-            names.emplace_back(name);
-    return names;
-}
-
-// Runs `answer` on the next modal dialog once it shows.
-void answerDialog(std::function<void(QDialog&)> answer)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog || ++*tries > 200) {
-            timer->stop();
-            timer->deleteLater();
-            if (dialog)
-                answer(*dialog);
-        }
-    });
-    timer->start(5);
-}
 
 QImage glyphOf(const QToolButton* button)
 {
@@ -367,12 +341,12 @@ TEST_F(GraphPanels, PanelRowsOfEveryKindAndTheTwoThatHideEToolsToo)
         // From a worksheet, whose panel the graph's activation hides.
         newWorksheet();
         GraphWindow* window = openGraphWindow(c.kind, "v");
-        EXPECT_EQ(visiblePanels(), Names{c.panel}) << c.panel;
+        EXPECT_EQ(visiblePanels(frame), Names{c.panel}) << c.panel;
         auto* plain = new Plain;
         mainFrame().addChild(plain);
-        EXPECT_EQ(visiblePanels(), c.afterwards) << c.panel;
+        EXPECT_EQ(visiblePanels(frame), c.afterwards) << c.panel;
         showGraphWindow(*window);
-        EXPECT_EQ(visiblePanels(), Names{c.panel}) << c.panel;
+        EXPECT_EQ(visiblePanels(frame), Names{c.panel}) << c.panel;
         // Reset for the next kind.
         mainFrame().applyPanelRow({{"ETools", false}, {"AmTools", false}, {c.panel, false}});
     }

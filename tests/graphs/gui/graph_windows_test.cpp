@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <functional>
 
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
@@ -33,6 +32,8 @@
 #include "graphs/gui/inspection_popup.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
+
+#include "../../app/gui/frame_helpers.h"
 
 namespace {
 
@@ -56,34 +57,6 @@ QToolButton* button(const char* name)
     QToolButton* b = mainFrame().speedButton(name);
     EXPECT_NE(b, nullptr) << name;
     return b;
-}
-
-// Runs `answer` on the next modal dialog once it shows.
-void answerDialog(std::function<void(QDialog&)> answer)
-{
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog) {
-            timer->stop();
-            timer->deleteLater();
-            answer(*dialog);
-        } else if (++*tries > 200) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(5);
-}
-
-Names visiblePanels()
-{
-    Names names;
-    for (std::string_view name : panelOrder())
-        if (!mainFrame().panel(name)->isHidden())
-            names.emplace_back(name);
-    return names;
 }
 
 struct Graphs : ::testing::Test {
@@ -408,19 +381,19 @@ TEST_F(Graphs, MenusDifferPerKind)
 TEST_F(Graphs, PanelRowsSwitchWithTheActiveGraphWindow)
 {
     GraphWindow* regression = createRegressionGraph("x");
-    EXPECT_EQ(visiblePanels(), Names{"RGTools"});
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"});
     GraphWindow* cross = createCCGraph();
-    EXPECT_EQ(visiblePanels(), Names{"CCTools"});
+    EXPECT_EQ(visiblePanels(frame), Names{"CCTools"});
     GraphWindow* ac = createACGraph();
-    EXPECT_EQ(visiblePanels(), Names{"ACTools"});
+    EXPECT_EQ(visiblePanels(frame), Names{"ACTools"});
     createAmpGraph("y");
     // The autocorrelation window's deactivation hid ETools too.
-    EXPECT_EQ(visiblePanels(), Names{"AmTools"});
+    EXPECT_EQ(visiblePanels(frame), Names{"AmTools"});
     showGraphWindow(*ac);
     showGraphWindow(*regression);
-    EXPECT_EQ(visiblePanels(), Names{"RGTools"});
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"});
     showGraphWindow(*cross);
-    EXPECT_EQ(visiblePanels(), Names{"CCTools"});
+    EXPECT_EQ(visiblePanels(frame), Names{"CCTools"});
 }
 
 

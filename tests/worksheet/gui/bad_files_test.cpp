@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <chrono>
@@ -20,24 +19,23 @@
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
 
+#include "../../app/gui/frame_helpers.h"
+
 namespace {
 using Clock = std::chrono::steady_clock;
 
 struct BadFiles : ::testing::Test {
-    QTemporaryDir dir;
-    QString previousDirectory = QDir::currentPath();
+    TemporaryWorkingDirectory dir;
     ScopedRecordingBoxes boxes;
     MainFrame frame;
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        QDir::setCurrent(dir.path());
         frame.resize(1000, 700);
         frame.show();
         QApplication::processEvents();
     }
-    void TearDown() override { QDir::setCurrent(previousDirectory); }
 
     void writeFile(const QString& name, const std::string& bytes) const
     {

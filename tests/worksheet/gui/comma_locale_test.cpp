@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <clocale>
 #include <cstdlib>
@@ -16,6 +15,8 @@
 #include "common/message_boxes.h"
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
+
+#include "../../app/gui/frame_helpers.h"
 
 namespace {
 bool underGermanEnvironment()
@@ -53,9 +54,7 @@ TEST(CommaLocale, AnOpenedSheetKeepsTheDotAsDecimalPoint)
     if (!german.active())
         GTEST_SKIP() << "de_DE.UTF-8 not installed";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    QTemporaryDir dir;
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(dir.path());
+    TemporaryWorkingDirectory dir;
     {
         ScopedRecordingBoxes boxes;
         MainFrame frame;
@@ -75,5 +74,4 @@ TEST(CommaLocale, AnOpenedSheetKeepsTheDotAsDecimalPoint)
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "1e5000 in WorkSheet 1 Column C is not a valid float value");
     }
-    QDir::setCurrent(previous);
 }

@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <fstream>
@@ -20,23 +19,22 @@
 #include "worksheet/gui/save_as_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
 
+#include "../../app/gui/frame_helpers.h"
+
 namespace {
 using Shown = RecordingMessageBoxes::Shown;
 
 struct FileDialogs : ::testing::Test {
-    QTemporaryDir dir;
-    QString previousDirectory = QDir::currentPath();
+    TemporaryWorkingDirectory dir;
     ScopedRecordingBoxes boxes;
     MainFrame frame;
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        QDir::setCurrent(dir.path());
         frame.show();
         QApplication::processEvents();
     }
-    void TearDown() override { QDir::setCurrent(previousDirectory); }
 
     std::string path(const QString& name) const { return dir.filePath(name).toStdString(); }
     void writeFile(const QString& name, const std::string& bytes) const
