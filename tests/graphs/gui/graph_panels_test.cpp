@@ -244,12 +244,18 @@ TEST_F(GraphPanels, TitleDialogOpensWithTheKeyboardInItsTextField)
     // Typing replaces the title and Return confirms it: the keys must not
     // reach the OK button first.
     GraphWindow* window = createACGraph();
-    answerDialog([](QDialog&) {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        EXPECT_EQ(focused->objectName().toStdString(), "TextEdit");
-        QTest::keyClicks(focused, "Lynx vs Hare");
-        QTest::keyClick(focused, Qt::Key_Return);
+    answerDialog([](QDialog& dialog) {
+        // The keyboard arrives with the activation; the dialog closes whatever happens.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (QWidget* focused = dialog.focusWidget()) {
+            EXPECT_EQ(focused->objectName().toStdString(), "TextEdit");
+            QTest::keyClicks(focused, "Lynx vs Hare");
+            QTest::keyClick(focused, Qt::Key_Return);
+        } else {
+            ADD_FAILURE() << "nothing in the dialog has the keyboard";
+        }
+        if (dialog.isVisible())
+            dialog.reject();
     });
     fontsPopup(GraphKind::AutoCorrelation)->actions()[2]->trigger();
     EXPECT_EQ(window->model().titleText(ChartTitle::Top), "Lynx vs Hare");
