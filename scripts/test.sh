@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds and runs every test in parallel; then the
+# Installs what is missing, builds and runs every test in parallel (also under
+# a decimal-comma locale); then the
 # core tests under the address and undefined-behaviour sanitizers, and each
 # fuzz target for 20 seconds.
 set -e
@@ -9,6 +10,10 @@ JOBS=$(nproc)
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build/test
 (cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$JOBS")
+# Once more under a decimal-comma locale: "." stays the decimal point.
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    (cd build/test && LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$JOBS")
+fi
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
       -DQUORVEL_GUI=OFF -DQUORVEL_BENCH=OFF

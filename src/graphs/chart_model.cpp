@@ -98,17 +98,21 @@ void ChartModel::setThisSerie(int series)
     thisSerie_ = checked16(series, "ThisSerie");
 }
 
-void ChartModel::setPointValue(int point, long double value)
+float ChartModel::singleToWrite(const char* property, int point, long double value, const char* refusal) const
 {
-    requireOpen("PointValue");
+    requireOpen(property);
     requireSeries(thisSerie_);
     requirePoint(point);
-    float stored = 0.0f;
     try {
-        stored = storeSingle(value);
+        return storeSingle(value);
     } catch (const ArithmeticError&) {
-        refuse("the value does not fit a single");
+        refuse(refusal);
     }
+}
+
+void ChartModel::setPointValue(int point, long double value)
+{
+    const float stored = singleToWrite("PointValue", point, value, "the value does not fit a single");
     values_[static_cast<std::size_t>(thisSerie_)][static_cast<std::size_t>(point)] = stored;
 }
 
@@ -132,15 +136,7 @@ const std::vector<float>& ChartModel::seriesValues(int series) const
 
 void ChartModel::setPointXValue(int point, long double value)
 {
-    requireOpen("PointXValue");
-    requireSeries(thisSerie_);
-    requirePoint(point);
-    float stored = 0.0f;
-    try {
-        stored = storeSingle(value);
-    } catch (const ArithmeticError&) {
-        refuse("the X value does not fit a single");
-    }
+    const float stored = singleToWrite("PointXValue", point, value, "the X value does not fit a single");
     auto& xs = xValues_[static_cast<std::size_t>(thisSerie_)];
     if (xs.empty())
         xs.assign(static_cast<std::size_t>(pointCount_), std::numeric_limits<float>::quiet_NaN());

@@ -228,6 +228,9 @@ private:
     void requireOpen(const char* what) const;
     void requireSeries(int series) const;
     void requirePoint(int point) const;
+    // A write of point `point` of the ThisSerie series during the transfer:
+    // the value as a single, or refused with `refusal` when it does not fit.
+    float singleToWrite(const char* property, int point, long double value, const char* refusal) const;
     static int checked16(int value, const char* what);
     ChartHost& requireHost() const;
 
