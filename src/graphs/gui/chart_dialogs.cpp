@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <map>
 
+#include "common/numbers.h"
 #include "graphs/gui/chart_painter.h"
 
 namespace {
@@ -154,6 +155,13 @@ void optionsDialog(QWidget* parent, ChartModel& chart)
     auto* decimals = form.spin("Decimals", "DecimalsBox", -32768, 32767, chart.decimals());
     auto* width = form.spin("Line Width", "LineWidthBox", -32768, 32767, chart.lineWidth());
     auto* gap = form.spin("Gap", "GapBox", -32768, 32767, chart.fixedGap());
+    // The value axis is rescaled here; an empty field leaves that end automatic.
+    auto boundEdit = [&](const char* label, const char* name, int element) {
+        const std::optional<float> bound = chart.axisBound(element);
+        return form.add(label, new QLineEdit(bound ? QString::fromStdString(formatGeneral(*bound)) : QString()), name);
+    };
+    QLineEdit* minimum = boundEdit("Minimum", "MinimumEdit", 0);
+    QLineEdit* maximum = boundEdit("Maximum", "MaximumEdit", 1);
     auto* series = form.spin("Series", "SeriesBox", 0, std::max(0, chart.seriesCount() - 1), 0);
     auto* colour = form.add("Colour", new QPushButton("Colour..."), "ColourButton");
     std::map<int, QColor> colours;
@@ -172,6 +180,13 @@ void optionsDialog(QWidget* parent, ChartModel& chart)
     chart.setDecimals(decimals->value());
     chart.setLineWidth(width->value());
     chart.setFixedGap(gap->value());
+    for (auto [edit, element] : {std::pair{minimum, 0}, std::pair{maximum, 1}}) {
+        const std::string text = edit->text().trimmed().toStdString();
+        if (text.empty())
+            chart.clearAxisBound(element);
+        else if (isPlainNumber(text))
+            chart.setAxisBound(element, plainValue(text));
+    }
     for (const auto& [s, c] : colours)
         chart.setSeriesColor(s, c.rgb() & 0xFFFFFF);
 }

@@ -244,12 +244,18 @@ TEST_F(GraphPanels, TitleDialogOpensWithTheKeyboardInItsTextField)
     // Typing replaces the title and Return confirms it: the keys must not
     // reach the OK button first.
     GraphWindow* window = createACGraph();
-    answerDialog([](QDialog&) {
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr);
-        EXPECT_EQ(focused->objectName().toStdString(), "TextEdit");
-        QTest::keyClicks(focused, "Lynx vs Hare");
-        QTest::keyClick(focused, Qt::Key_Return);
+    answerDialog([](QDialog& dialog) {
+        // The keyboard arrives with the activation; the dialog closes whatever happens.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        if (QWidget* focused = dialog.focusWidget()) {
+            EXPECT_EQ(focused->objectName().toStdString(), "TextEdit");
+            QTest::keyClicks(focused, "Lynx vs Hare");
+            QTest::keyClick(focused, Qt::Key_Return);
+        } else {
+            ADD_FAILURE() << "nothing in the dialog has the keyboard";
+        }
+        if (dialog.isVisible())
+            dialog.reject();
     });
     fontsPopup(GraphKind::AutoCorrelation)->actions()[2]->trigger();
     EXPECT_EQ(window->model().titleText(ChartTitle::Top), "Lynx vs Hare");
@@ -275,6 +281,42 @@ TEST_F(GraphPanels, OptionsDialogWritesTypeViewGridAndGapBack)
     frame.speedButton("SpeedButton94")->click();
     EXPECT_EQ(window->model().fixedGap(), 0);
     EXPECT_EQ(frame.speedButton("SpeedButton94")->toolTip(), "Condense");
+}
+
+TEST_F(GraphPanels, OptionsDialogRescalesTheValueAxis)
+{
+    // The usage rules send the user to Options to rescale a chart.
+    GraphWindow* window = createGRGraph();
+    window->model().setAxisBound(1, 77.5L);
+    struct Case {
+        const char* minimum;
+        const char* maximum;
+        std::optional<float> low;
+        std::optional<float> high;
+    };
+    const Case cases[] = {
+        {"-10", "100.5", -10.0f, 100.5f},
+        {"", "abc", std::nullopt, 100.5f},  // empty: automatic; no number: as it was
+        {" 2.5e1 ", "", 25.0f, std::nullopt},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        answerDialog([&c, &first](QDialog& dialog) {
+            auto* low = dialog.findChild<QLineEdit*>("MinimumEdit");
+            auto* high = dialog.findChild<QLineEdit*>("MaximumEdit");
+            if (first) {
+                EXPECT_EQ(low->text(), "");
+                EXPECT_EQ(high->text(), "77.5");
+                first = false;
+            }
+            low->setText(c.minimum);
+            high->setText(c.maximum);
+            dialog.accept();
+        });
+        frame.speedButton("SpeedButton95")->click();
+        EXPECT_EQ(window->model().axisBound(0), c.low) << c.minimum;
+        EXPECT_EQ(window->model().axisBound(1), c.high) << c.maximum;
+    }
 }
 
 TEST_F(GraphPanels, PanelRowsOfEveryKindAndTheTwoThatHideEToolsToo)
