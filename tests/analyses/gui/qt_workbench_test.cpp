@@ -11,16 +11,11 @@
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
+#include "../../app/gui/frame_helpers.h"
+
 namespace {
-struct ProgramBench : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
+struct ProgramBench : ShownFrame {
     QtWorkbench bench;
-    void SetUp() override
-    {
-        frame.show();
-        QApplication::processEvents();
-    }
 };
 }  // namespace
 

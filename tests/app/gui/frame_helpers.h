@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -15,6 +17,19 @@
 
 #include "app/gui/main_frame.h"
 #include "app/panel_rows.h"
+#include "common/message_boxes.h"
+
+// The fixture most GUI tests start from: the program's frame, shown, with
+// every message box recorded.
+struct ShownFrame : ::testing::Test {
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    void SetUp() override
+    {
+        frame.show();
+        QApplication::processEvents();
+    }
+};
 
 // The frame's panels that show, in panel order.
 inline std::vector<std::string> visiblePanels(const MainFrame& frame)

@@ -26,15 +26,7 @@
 namespace {
 using Names = std::vector<std::string>;
 
-struct Frame : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
-    void SetUp() override
-    {
-        frame.show();
-        QApplication::processEvents();
-    }
-};
+using Frame = ShownFrame;
 }  // namespace
 
 TEST_F(Frame, StartsMaximisedWithTheResultsSheetAloneAndOnlyMBTools)

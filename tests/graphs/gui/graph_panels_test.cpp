@@ -31,15 +31,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-struct GraphPanels : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
-    void SetUp() override
-    {
-        frame.show();
-        QApplication::processEvents();
-    }
-};
+using GraphPanels = ShownFrame;
 
 QImage glyphOf(const QToolButton* button)
 {

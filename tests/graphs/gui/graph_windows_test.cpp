@@ -59,15 +59,7 @@ QToolButton* button(const char* name)
     return b;
 }
 
-struct Graphs : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
-    void SetUp() override
-    {
-        frame.show();
-        QApplication::processEvents();
-    }
-};
+using Graphs = ShownFrame;
 
 }  // namespace
 
