@@ -66,7 +66,7 @@ struct Cell {
 };
 }
 
-TEST(WorksheetReader, LineEndsFieldsAndSpecialCharacters)
+TEST(WorksheetReader, LineEndsFieldsAndControlBytes)
 {
     struct Case {
         const char* name;
