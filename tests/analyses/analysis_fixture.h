@@ -9,6 +9,7 @@
 #include "analyses/analysis_base.h"
 #include "common/message_boxes.h"
 #include "worksheet/worksheet_file.h"
+#include "../worksheet/fill_column.h"
 
 // One analysis run on a FakeWorkbench, recording its message boxes and
 // whether it closed its dialog.
@@ -22,9 +23,7 @@ struct AnalysisFixture {
     static void fill(GridStore& grid, std::size_t column, const std::string& name,
                      const std::vector<std::string>& values)
     {
-        grid.setCell(column, 1, name);
-        for (std::size_t i = 0; i < values.size(); ++i)
-            grid.setCell(column, i + 2, values[i]);
+        fillColumn(grid, column, name, values);
     }
 
     // A tab-delimited file of tests/data read into a new worksheet.

@@ -19,6 +19,7 @@
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 #include "worksheet/worksheet_file.h"
+#include "../../worksheet/fill_column.h"
 
 // The running program's frame, with worksheets filled by hand or from a
 // file of tests/data, and the analysis dialogs driven by their buttons.
@@ -37,11 +38,8 @@ struct FrameFixture : ::testing::Test {
     WorksheetWindow* worksheet(const std::vector<std::pair<std::string, Lines>>& columns)
     {
         WorksheetWindow* sheet = newWorksheet();
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            sheet->grid().setCell(i + 2, 1, columns[i].first);
-            for (std::size_t k = 0; k < columns[i].second.size(); ++k)
-                sheet->grid().setCell(i + 2, k + 2, columns[i].second[k]);
-        }
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            fillColumn(sheet->grid(), i + 2, columns[i].first, columns[i].second);
         sheet->gridChanged();
         return sheet;
     }

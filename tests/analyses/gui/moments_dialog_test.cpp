@@ -20,6 +20,7 @@
 #include "graphs/gui/graph_window.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
+#include "../../worksheet/fill_column.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -62,9 +63,7 @@ struct MomentsThroughTheFrame : ::testing::Test {
     // Fills a named column of the worksheet from grid row 2 down.
     void setColumn(std::size_t column, const std::string& name, const Lines& values)
     {
-        sheet->grid().setCell(column, 1, name);
-        for (std::size_t k = 0; k < values.size(); ++k)
-            sheet->grid().setCell(column, k + 2, values[k]);
+        fillColumn(sheet->grid(), column, name, values);
     }
     static void choose(MomentsDialog& d, const QString& key)
     {

@@ -26,6 +26,7 @@
 #include "graphs/gui/plot_graph_dialog.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
+#include "../../worksheet/fill_column.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -43,12 +44,9 @@ struct PlotGraphWindows : ::testing::Test {
         setColumn(2, "x", {"1", "3", "2", "4", "5"});
         QApplication::processEvents();
     }
-    void setColumn(std::size_t column, const char* name, std::initializer_list<const char*> values)
+    void setColumn(std::size_t column, const char* name, const std::vector<std::string>& values)
     {
-        sheet->grid().setCell(column, 1, name);
-        std::size_t row = 2;
-        for (const char* value : values)
-            sheet->grid().setCell(column, row++, value);
+        fillColumn(sheet->grid(), column, name, values);
         sheet->gridChanged();
     }
     // Graph, Plot Graph in the worksheet's menu: the newest dialog.
