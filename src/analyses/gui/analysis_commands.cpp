@@ -3,27 +3,19 @@
 #include <QWidget>
 #include <string_view>
 
-#include "analyses/gui/discrepancy_coefficient_dialog.h"
 #include "analyses/gui/autocorrelation_dialog.h"
 #include "analyses/gui/autocorrelation_test_dialog.h"
 #include "analyses/gui/cross_correlation_dialog.h"
+#include "analyses/gui/discrepancy_coefficient_dialog.h"
 #include "analyses/gui/moments_dialog.h"
-#include "analyses/gui/trend_regression_dialog.h"
 #include "analyses/gui/qt_workbench.h"
+#include "analyses/gui/trend_regression_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
 #include "graphs/gui/plot_graph_dialog.h"
 
 namespace {
-using DialogMaker = AnalysisDialog* (*)(Workbench& bench, QWidget* parent);
-
-template <typename Dialog>
-AnalysisDialog* make(Workbench& bench, QWidget* parent)
-{
-    return new Dialog(bench, parent);
-}
-
 struct AnalysisCommand {
     const char* handler;
     DialogMaker maker;
@@ -31,25 +23,29 @@ struct AnalysisCommand {
 
 // One row per menu command that opens an analysis dialog.
 const AnalysisCommand kCommands[] = {
-    {"Moments1Click", &make<MomentsDialog>},
-    {"PlotGraph1Click", &make<PlotGraphDialog>},
-    {"AutoCorrelation1Click", &make<AutocorrelationDialog>},
-    {"CrossCorrelation1Click", &make<CrossCorrelationDialog>},
-    {"AutoCorrelationTest1Click", &make<AutocorrelationTestDialog>},
-    {"Regression1Click", &make<TrendRegressionDialog>},
-    {"DiscrepencyCoefficient1Click", &make<DiscrepancyCoefficientDialog>},
+    {"Moments1Click", &makeDialog<MomentsDialog>},
+    {"PlotGraph1Click", &makeDialog<PlotGraphDialog>},
+    {"AutoCorrelation1Click", &makeDialog<AutocorrelationDialog>},
+    {"CrossCorrelation1Click", &makeDialog<CrossCorrelationDialog>},
+    {"AutoCorrelationTest1Click", &makeDialog<AutocorrelationTestDialog>},
+    {"Regression1Click", &makeDialog<TrendRegressionDialog>},
+    {"DiscrepencyCoefficient1Click", &makeDialog<DiscrepancyCoefficientDialog>},
 };
 }  // namespace
+
+AnalysisDialog* openDialog(DialogMaker maker)
+{
+    AnalysisDialog* dialog = maker(programWorkbench(), &mainFrame());
+    dialog->show();
+    dialog->activateWindow();
+    return dialog;
+}
 
 AnalysisDialog* openAnalysisDialog(const char* handler)
 {
     for (const AnalysisCommand& command : kCommands)
-        if (std::string_view(command.handler) == handler) {
-            AnalysisDialog* dialog = command.maker(programWorkbench(), &mainFrame());
-            dialog->show();
-            dialog->activateWindow();
-            return dialog;
-        }
+        if (std::string_view(command.handler) == handler)
+            return openDialog(command.maker);
     return nullptr;
 }
 

@@ -11,8 +11,21 @@ class QObject;
 void registerAnalysisCommands(QObject* context);
 
 class AnalysisDialog;
-// What a registered command does: makes the dialog of the handler
-// ("Moments1Click"), shows and activates it. nullptr for an unknown handler.
+class QWidget;
+class Workbench;
+
+using DialogMaker = AnalysisDialog* (*)(Workbench& bench, QWidget* parent);
+template <typename Dialog>
+AnalysisDialog* makeDialog(Workbench& bench, QWidget* parent)
+{
+    return new Dialog(bench, parent);
+}
+
+// Makes a dialog over programWorkbench(), owned by the frame, and shows and
+// activates it.
+AnalysisDialog* openDialog(DialogMaker maker);
+// What a registered command does: openDialog with the dialog of the handler
+// ("Moments1Click"). nullptr for an unknown handler.
 AnalysisDialog* openAnalysisDialog(const char* handler);
 // The handler names of those commands, in table order.
 std::vector<std::string> analysisCommandHandlers();

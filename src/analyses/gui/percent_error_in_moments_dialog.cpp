@@ -1,9 +1,7 @@
 #include "analyses/gui/percent_error_in_moments_dialog.h"
 
-#include "analyses/gui/qt_workbench.h"
+#include "analyses/gui/analysis_commands.h"
 #include "analyses/percent_error_in_moments.h"
-#include "app/gui/main_frame.h"
-#include "app/gui/shell.h"
 
 PercentErrorInMomentsDialog::PercentErrorInMomentsDialog(Workbench& bench, QWidget* parent)
     : AnalysisDialog(pickerVariant("TPEInMom"), bench, parent)
@@ -14,8 +12,5 @@ void PercentErrorInMomentsDialog::runAnalysis() { runPercentErrorInMoments(analy
 
 PercentErrorInMomentsDialog* createPercentErrorInMomentsDialog()
 {
-    auto* dialog = new PercentErrorInMomentsDialog(programWorkbench(), &mainFrame());
-    dialog->show();
-    dialog->activateWindow();
-    return dialog;
+    return static_cast<PercentErrorInMomentsDialog*>(openDialog(&makeDialog<PercentErrorInMomentsDialog>));
 }
