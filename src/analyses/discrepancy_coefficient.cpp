@@ -1,6 +1,7 @@
 #include "analyses/discrepancy_coefficient.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
@@ -12,6 +13,7 @@
 namespace {
 
 struct Discrepancy {
+    std::size_t points;
     double u, u1, u2, u3;
 };
 
@@ -29,18 +31,11 @@ std::string keyOf(const PickedVariable& series)
 
 std::string resultLine(const char* label, double value) { return label + std::string(2, TAB) + formatFixed(value); }
 
-}  // namespace
-
-void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::string>& selected)
+// The discrepancy coefficient U and its parts U1..U3 of the model series
+// against the real one; nullopt, with the message shown, where they are
+// undefined.
+std::optional<Discrepancy> discrepancyOf(const PickedVariable& model, const PickedVariable& real)
 {
-    const std::optional<ModelAndReal> series = lookUpModelAndReal(run.bench, selected);
-    if (!series)
-        return;
-    const PickedVariable& model = series->model;
-    const PickedVariable& real = series->real;
-    if (!checked(model) || !checked(real))
-        return;
-
     const std::vector<long double> x = columnValues(*model.sheet.grid, model.column);
     const std::vector<long double> y = columnValues(*real.sheet.grid, real.column);
     const std::size_t n = x.size();
@@ -59,29 +54,32 @@ void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::st
     // error to split: say why instead of dividing by zero.
     if (s1 == 0 || s2 == 0) {
         messageBoxes().error(keyOf(s1 == 0 ? model : real) + " Has No Variance");
-        return;
+        return std::nullopt;
     }
     if (sumDifferences == 0) {
         messageBoxes().error("The Two Series Are Identical");
-        return;
+        return std::nullopt;
     }
 
     const long double count = static_cast<long double>(n);
     const double r = storeDouble(sumProducts * (1.0L / (count * s2 * s1)));
     const double meanSquaredError = storeDouble(sumDifferences / count);
-    const Discrepancy result{
+    return Discrepancy{
+        n,
         storeDouble(checkedSqrt(sumDeviations / count) / (static_cast<long double>(s1) + s2)),
         storeDouble(square(static_cast<long double>(m1) - m2) / meanSquaredError),
         storeDouble(square(static_cast<long double>(s1) - s2) / meanSquaredError),
         storeDouble((1.0L - r) * 2.0L * s1 * s2 / meanSquaredError),
     };
+}
 
-    ReportSink& report = run.bench.results();
+void writeReport(ReportSink& report, const PickedVariable& model, const PickedVariable& real, const Discrepancy& result)
+{
     appendHeading(report, "Discrepancy Coefficient Calculations");
     appendVariableLines(report, model);
     appendVariableLines(report, real);
     report.appendLine(" ");
-    report.appendLine("# Of Data Points" + std::string(1, TAB) + std::to_string(n));
+    report.appendLine("# Of Data Points" + std::string(1, TAB) + std::to_string(result.points));
     report.appendLine(" ");
     report.appendLine(resultLine("U:", result.u));
     report.appendLine("");
@@ -89,6 +87,19 @@ void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::st
     report.appendLine(resultLine("U2", result.u2));
     report.appendLine(resultLine("U3", result.u3));
     report.appendLine("");
+}
+
+}  // namespace
+
+void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::string>& selected)
+{
+    const std::optional<ModelAndReal> series = lookUpModelAndReal(run.bench, selected);
+    if (!series || !checked(series->model) || !checked(series->real))
+        return;
+    const std::optional<Discrepancy> result = discrepancyOf(series->model, series->real);
+    if (!result)
+        return;
+    writeReport(run.bench.results(), series->model, series->real, *result);
     run.closeDialog();
     run.bench.bringResultsToFront();
 }
