@@ -37,19 +37,31 @@ std::string stepField(std::string_view text, const SpinStep& spin, bool up)
     return formatGeneral(checkedResult(value - spin.step));
 }
 
+std::optional<SeriesPair> lookUpSeriesPair(Workbench& bench, const std::vector<std::string>& selected)
+{
+    std::optional<PickedVariable> first = lookUpSeries(bench, selected, 0);
+    if (!first)
+        return std::nullopt;
+    std::optional<PickedVariable> second = lookUpSeries(bench, selected, 1);
+    if (!second)
+        return std::nullopt;
+    return SeriesPair{std::move(*first), std::move(*second)};
+}
+
+bool dataPointsMatch(const PickedVariable& a, const PickedVariable& b)
+{
+    if (countDataPoints(*a.sheet.grid, a.column) == countDataPoints(*b.sheet.grid, b.column))
+        return true;
+    messageBoxes().error("Number Of Data Points Does Not Match");
+    return false;
+}
+
 std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vector<std::string>& selected)
 {
-    std::optional<PickedVariable> model = lookUpSeries(bench, selected, 0);
-    if (!model)
+    std::optional<SeriesPair> pair = lookUpSeriesPair(bench, selected);
+    if (!pair || !dataPointsMatch(pair->first, pair->second))
         return std::nullopt;
-    std::optional<PickedVariable> real = lookUpSeries(bench, selected, 1);
-    if (!real)
-        return std::nullopt;
-    if (countDataPoints(*model->sheet.grid, model->column) != countDataPoints(*real->sheet.grid, real->column)) {
-        messageBoxes().error("Number Of Data Points Does Not Match");
-        return std::nullopt;
-    }
-    return ModelAndReal{std::move(*model), std::move(*real)};
+    return ModelAndReal{std::move(pair->first), std::move(pair->second)};
 }
 
 std::string labelLine(const PickedVariable& variable) { return "Data Label:" + std::string(1, TAB) + variable.name; }

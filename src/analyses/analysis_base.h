@@ -54,10 +54,20 @@ struct SpinStep {
 // The field's text after the step.
 std::string stepField(std::string_view text, const SpinStep& spin, bool up);
 
+// Selected entries 0 and 1, looked up with lookUpSeries; a failure gives
+// nullopt with its message shown.
+struct SeriesPair {
+    PickedVariable first;
+    PickedVariable second;
+};
+std::optional<SeriesPair> lookUpSeriesPair(Workbench& bench, const std::vector<std::string>& selected);
+// Whether the two series hold as many data points; otherwise shows
+// "Number Of Data Points Does Not Match".
+bool dataPointsMatch(const PickedVariable& a, const PickedVariable& b);
+
 // The two series of the model-against-real dialogs: Selected entry 0 the
-// model, entry 1 the real series, looked up with lookUpSeries. Two series of
-// different lengths show "Number Of Data Points Does Not Match"; any failure
-// gives nullopt with its message shown.
+// model, entry 1 the real series, the pair lookup followed by the length
+// check; any failure gives nullopt with its message shown.
 struct ModelAndReal {
     PickedVariable model;
     PickedVariable real;

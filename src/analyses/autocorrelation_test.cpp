@@ -83,21 +83,16 @@ bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInp
         return false;
     if (!checkPickedColumns(selectedVariableWalk(run.bench, input.selected)))
         return false;
-    const std::optional<PickedVariable> first = lookUpSeries(run.bench, input.selected, 0);
-    if (!first)
-        return false;
-    const std::optional<PickedVariable> second = lookUpSeries(run.bench, input.selected, 1);
-    if (!second)
+    const std::optional<SeriesPair> pair = lookUpSeriesPair(run.bench, input.selected);
+    if (!pair)
         return false;
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
-    if (countDataPoints(*first->sheet.grid, first->column) != countDataPoints(*second->sheet.grid, second->column)) {
-        messageBoxes().error("Number Of Data Points Does Not Match");
+    if (!dataPointsMatch(pair->first, pair->second))
         return false;
-    }
-    const std::optional<Series> s1 = loadSeries(*first, input.selected);
+    const std::optional<Series> s1 = loadSeries(pair->first, input.selected);
     if (!s1)
         return false;
-    const std::optional<Series> s2 = loadSeries(*second, input.selected);
+    const std::optional<Series> s2 = loadSeries(pair->second, input.selected);
     if (!s2)
         return false;
 
@@ -111,8 +106,8 @@ bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInp
 
     ReportSink& report = run.bench.results();
     appendHeading(report, "AutoCorrelation Test Calculations");
-    appendVariableLines(report, *first);
-    appendVariableLines(report, *second);
+    appendVariableLines(report, pair->first);
+    appendVariableLines(report, pair->second);
     report.appendLine(" ");
 
     Bounds bounds;

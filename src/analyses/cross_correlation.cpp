@@ -6,7 +6,6 @@
 #include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
 #include "analyses/stats/lagged_sums.h"
-#include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
@@ -57,27 +56,22 @@ bool runCrossCorrelation(const AnalysisRun& run, const CrossCorrelationInput& in
         return false;
     double rmax = -10000.0;
     int kmax = 0;
-    const std::optional<PickedVariable> first = lookUpSeries(run.bench, input.selected, 0);
-    if (!first)
+    const std::optional<SeriesPair> pair = lookUpSeriesPair(run.bench, input.selected);
+    if (!pair || !dataPointsMatch(pair->first, pair->second))
         return false;
-    const std::optional<PickedVariable> second = lookUpSeries(run.bench, input.selected, 1);
-    if (!second)
+    const PickedVariable& first = pair->first;
+    const PickedVariable& second = pair->second;
+    if (!checkPickedColumns({first, second}))
         return false;
-    const int n = countDataPoints(*first->sheet.grid, first->column);
-    if (n != countDataPoints(*second->sheet.grid, second->column)) {
-        messageBoxes().error("Number Of Data Points Does Not Match");
-        return false;
-    }
-    if (!checkPickedColumns({*first, *second}))
-        return false;
-    const Series a = loadSeries(*first);
-    const Series b = loadSeries(*second);
+    const int n = countDataPoints(*first.sheet.grid, first.column);
+    const Series a = loadSeries(first);
+    const Series b = loadSeries(second);
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
 
     ReportSink& report = run.bench.results();
     appendHeading(report, "CrossCorrelation Calculations");
-    appendVariableLines(report, *first);
-    appendVariableLines(report, *second);
+    appendVariableLines(report, first);
+    appendVariableLines(report, second);
     report.appendLine(" ");
     report.appendLine("# Of Data Points\t" + std::to_string(n));
     report.appendLine(" ");

@@ -201,19 +201,16 @@ bool readExponent(std::string_view text, std::size_t& pos, long limit, long& exp
     return true;
 }
 
-// Parses the plain grammar; false when the text is refused.
-bool parsePlain(std::string_view text, DecimalText& out)
+// Reads the digits and at most one decimal point of a mantissa at pos,
+// handing each digit to take(c, afterPoint); take returning false refuses the
+// text. False also for a second point or a mantissa without digits.
+template <typename TakeDigit>
+bool readMantissa(std::string_view text, std::size_t& pos, TakeDigit take)
 {
-    std::size_t pos = 0;
-    const std::size_t size = text.size();
-    out.negative = readBlanksAndSign(text, pos);
     bool anyDigit = false;
     bool seenPoint = false;
-    bool droppedNonZero = false;
-    long droppedDigits = 0;
-    long fractionDigits = 0;
-    for (; pos < size; ++pos) {
-        char c = text[pos];
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
         if (c == '.') {
             if (seenPoint)
                 return false;
@@ -223,18 +220,34 @@ bool parsePlain(std::string_view text, DecimalText& out)
         if (!isDigit(c))
             break;
         anyDigit = true;
-        if (seenPoint)
-            ++fractionDigits;
+        if (!take(c, seenPoint))
+            return false;
+    }
+    return anyDigit;
+}
+
+// Parses the plain grammar; false when the text is refused.
+bool parsePlain(std::string_view text, DecimalText& out)
+{
+    std::size_t pos = 0;
+    const std::size_t size = text.size();
+    out.negative = readBlanksAndSign(text, pos);
+    bool droppedNonZero = false;
+    long droppedDigits = 0;
+    long fractionDigits = 0;
+    const bool mantissa = readMantissa(text, pos, [&](char c, bool afterPoint) {
+        fractionDigits += afterPoint;
         if (out.digits.empty() && c == '0')
-            continue;
+            return true;
         if (out.digits.size() < kMaxDigits) {
             out.digits.push_back(c);
         } else {
             ++droppedDigits;
             droppedNonZero = droppedNonZero || c != '0';
         }
-    }
-    if (!anyDigit)
+        return true;
+    });
+    if (!mantissa)
         return false;
     long exponent = 0;
     if (!readExponent(text, pos, kExponentLimit, exponent) || pos != size)
@@ -267,27 +280,16 @@ bool shortPlainValue(std::string_view text, long double& result)
     std::uint64_t digits = 0;
     int significant = 0;
     int fraction = 0;
-    bool anyDigit = false;
-    bool seenPoint = false;
-    for (; pos < size; ++pos) {
-        const char c = text[pos];
-        if (c == '.') {
-            if (seenPoint)
-                return false;
-            seenPoint = true;
-            continue;
-        }
-        if (!isDigit(c))
-            break;
-        anyDigit = true;
-        fraction += seenPoint;
+    const bool mantissa = readMantissa(text, pos, [&](char c, bool afterPoint) {
+        fraction += afterPoint;
         if (significant == 0 && c == '0')
-            continue;
+            return true;
         if (++significant > 19)
             return false;
         digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (!anyDigit)
+        return true;
+    });
+    if (!mantissa)
         return false;
     // An exponent beyond 1000 is left to the full parser.
     long exponent = 0;
