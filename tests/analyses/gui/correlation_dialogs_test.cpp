@@ -28,21 +28,12 @@
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 #include "worksheet/worksheet_file.h"
+#include "../../app/gui/frame_helpers.h"
 
 namespace {
 using Lines = std::vector<std::string>;
 
-struct CorrelationDialogs : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
-    WorksheetWindow* sheet = nullptr;
-
-    void SetUp() override
-    {
-        frame.show();
-        sheet = newWorksheet();
-        QApplication::processEvents();
-    }
+struct CorrelationDialogs : FrameWithSheet {
     void setColumn(std::size_t column, const std::string& name, std::initializer_list<const char*> values)
     {
         GridStore& grid = sheet->grid();

@@ -20,6 +20,7 @@
 #include "graphs/gui/graph_window.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
+#include "../../app/gui/frame_helpers.h"
 #include "../../worksheet/fill_column.h"
 
 namespace {
@@ -38,14 +39,10 @@ const Lines kOneTwoFour{" ",
                         "4th Moment: \t3.6296296",
                         " "};
 
-struct MomentsThroughTheFrame : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
-    WorksheetWindow* sheet = nullptr;
+struct MomentsThroughTheFrame : FrameWithSheet {
     void SetUp() override
     {
-        frame.show();
-        sheet = newWorksheet();
+        FrameWithSheet::SetUp();
         GridStore& grid = sheet->grid();
         grid.setCell(2, 1, "y");
         grid.setCell(2, 2, "1");

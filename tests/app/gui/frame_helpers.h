@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
 #include "app/panel_rows.h"
 #include "common/message_boxes.h"
+#include "worksheet/gui/worksheet_window.h"
 
 // The fixture most GUI tests start from: the program's frame, shown, with
 // every message box recorded.
@@ -27,6 +29,19 @@ struct ShownFrame : ::testing::Test {
     void SetUp() override
     {
         frame.show();
+        QApplication::processEvents();
+    }
+};
+
+// The shown frame with one new, empty worksheet as its current window.
+struct FrameWithSheet : ::testing::Test {
+    ScopedRecordingBoxes boxes;
+    MainFrame frame;
+    WorksheetWindow* sheet = nullptr;
+    void SetUp() override
+    {
+        frame.show();
+        sheet = newWorksheet();
         QApplication::processEvents();
     }
 };

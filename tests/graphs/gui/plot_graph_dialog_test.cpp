@@ -26,21 +26,17 @@
 #include "graphs/gui/plot_graph_dialog.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
+#include "../../app/gui/frame_helpers.h"
 #include "../../worksheet/fill_column.h"
 
 namespace {
 using Lines = std::vector<std::string>;
 
-struct PlotGraphWindows : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
-    WorksheetWindow* sheet = nullptr;
-
+struct PlotGraphWindows : FrameWithSheet {
     void SetUp() override
     {
-        frame.show();
+        FrameWithSheet::SetUp();
         QApplication::setActiveWindow(&frame);
-        sheet = newWorksheet();
         setColumn(2, "x", {"1", "3", "2", "4", "5"});
         QApplication::processEvents();
     }
