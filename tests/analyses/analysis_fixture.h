@@ -46,3 +46,14 @@ struct AnalysisFixture {
     }
     GridStore& output() { return bench.sheet(bench.outputSheets.back()); }
 };
+
+// The model-against-real runs' sheet: model series "m" in column B and real
+// series "r" in column C of worksheet 1, picked as "m.W1.B" and "r.W1.C".
+struct ModelAndRealSheet : AnalysisFixture {
+    ModelAndRealSheet(const std::vector<std::string>& model, const std::vector<std::string>& real)
+    {
+        GridStore& sheet = bench.addWorksheet();
+        fill(sheet, 2, "m", model);
+        fill(sheet, 3, "r", real);
+    }
+};

@@ -7,13 +7,8 @@
 
 namespace {
 
-struct TwoSeries : AnalysisFixture {
-    TwoSeries(const std::vector<std::string>& model, const std::vector<std::string>& real)
-    {
-        GridStore& sheet = bench.addWorksheet();
-        fill(sheet, 2, "m", model);
-        fill(sheet, 3, "r", real);
-    }
+struct TwoSeries : ModelAndRealSheet {
+    using ModelAndRealSheet::ModelAndRealSheet;
     bool start(std::vector<std::string> selected = {"m.W1.B", "r.W1.C"})
     {
         runDiscrepancyCoefficient(run(), selected);

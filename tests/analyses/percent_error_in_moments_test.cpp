@@ -39,10 +39,7 @@ TEST(PercentErrorInMoments, ReportsTheWholeBlock)
 TEST(PercentErrorInMoments, MeansAboveAndBelowGiveTheSameError)
 {
     for (const char* shifted : {"5", "3"}) {
-        AnalysisFixture run;
-        GridStore& sheet = run.bench.addWorksheet();
-        AnalysisFixture::fill(sheet, 2, "m", {shifted, shifted});
-        AnalysisFixture::fill(sheet, 3, "r", {"3", "5"});
+        ModelAndRealSheet run({shifted, shifted}, {"3", "5"});
         runPercentErrorInMoments(run.run(), {"m.W1.B", "r.W1.C"});
         EXPECT_EQ(run.bench.lines.at(13), "% Error In 1st Moments: \t0.2500000");
     }
@@ -59,10 +56,7 @@ TEST(PercentErrorInMoments, CheckComesBeforeTheLengthComparison)
         {{"1", "2", "3"}, {"1", "2"}, "Number Of Data Points Does Not Match"},
     };
     for (const Case& c : cases) {
-        AnalysisFixture run;
-        GridStore& sheet = run.bench.addWorksheet();
-        AnalysisFixture::fill(sheet, 2, "m", c.model);
-        AnalysisFixture::fill(sheet, 3, "r", c.real);
+        ModelAndRealSheet run(c.model, c.real);
         runPercentErrorInMoments(run.run(), {"m.W1.B", "r.W1.C"});
         EXPECT_FALSE(run.closed);
         EXPECT_EQ(run.messages(), std::vector<std::string>{c.message});
@@ -72,10 +66,7 @@ TEST(PercentErrorInMoments, CheckComesBeforeTheLengthComparison)
 
 TEST(PercentErrorInMoments, ConstantRealSeriesAbandonsAtItsErrorLine)
 {
-    AnalysisFixture run;
-    GridStore& sheet = run.bench.addWorksheet();
-    AnalysisFixture::fill(sheet, 2, "m", {"1", "2"});
-    AnalysisFixture::fill(sheet, 3, "r", {"3", "3"});
+    ModelAndRealSheet run({"1", "2"}, {"3", "3"});
     EXPECT_THROW(runPercentErrorInMoments(run.run(), {"m.W1.B", "r.W1.C"}), ArithmeticError);
     EXPECT_FALSE(run.closed);
     ASSERT_EQ(run.bench.lines.size(), 14u);
