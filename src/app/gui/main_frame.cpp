@@ -252,7 +252,7 @@ QMdiSubWindow* MainFrame::addChild(MdiChild* child)
 {
     QMdiSubWindow* frame = mdi_->addSubWindow(child);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowIcon(QIcon(glyphIcon(Glyph::NewWorksheet)));
+    frame->setWindowIcon(glyphIcon(Glyph::NewWorksheet));
     child->show();
     activateChild(child);
     return frame;
