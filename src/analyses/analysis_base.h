@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/variable_picker.h"
 #include "common/workbench.h"
@@ -73,6 +74,10 @@ struct ModelAndReal {
     PickedVariable real;
 };
 std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vector<std::string>& selected);
+
+// The column check and the conversion in one pass over the cells: the picked
+// column's data points, or nullopt where the check fails (it has reported).
+std::optional<std::vector<long double>> checkedColumnValues(const PickedVariable& variable);
 
 // The messages of the dt and Initial Time fields (trend regression, Plot Graph).
 inline constexpr const char* kDtMessage = "dt Is Not A Valid Real Value";
