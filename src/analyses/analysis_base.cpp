@@ -83,6 +83,18 @@ std::optional<std::vector<long double>> checkedColumnValues(const PickedVariable
     }
 }
 
+std::optional<std::vector<std::vector<long double>>> checkedColumnValues(const std::vector<PickedVariable>& picked)
+{
+    std::vector<std::vector<long double>> values;
+    for (const PickedVariable& variable : picked) {
+        std::optional<std::vector<long double>> checked = checkedColumnValues(variable);
+        if (!checked)
+            return std::nullopt;
+        values.push_back(std::move(*checked));
+    }
+    return values;
+}
+
 std::string labelLine(const PickedVariable& variable) { return "Data Label:" + std::string(1, TAB) + variable.name; }
 
 std::string bareLabelLine(const PickedVariable& variable) { return "Data Label" + std::string(1, TAB) + variable.name; }

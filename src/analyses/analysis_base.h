@@ -78,6 +78,8 @@ std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vect
 // The column check and the conversion in one pass over the cells: the picked
 // column's data points, or nullopt where the check fails (it has reported).
 std::optional<std::vector<long double>> checkedColumnValues(const PickedVariable& variable);
+// The same for each variable in turn, stopping at the first failure.
+std::optional<std::vector<std::vector<long double>>> checkedColumnValues(const std::vector<PickedVariable>& picked);
 
 // The messages of the dt and Initial Time fields (trend regression, Plot Graph).
 inline constexpr const char* kDtMessage = "dt Is Not A Valid Real Value";
