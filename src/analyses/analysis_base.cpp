@@ -95,6 +95,15 @@ std::optional<std::vector<std::vector<long double>>> checkedColumnValues(const s
     return values;
 }
 
+const std::vector<long double>& valuesOf(const std::vector<PickedVariable>& picked,
+                                         const std::vector<std::vector<long double>>& values,
+                                         const PickedVariable& variable)
+{
+    for (std::size_t i = 0;; ++i)
+        if (picked.at(i).sheet.grid == variable.sheet.grid && picked[i].column == variable.column)
+            return values.at(i);
+}
+
 std::string labelLine(const PickedVariable& variable) { return "Data Label:" + std::string(1, TAB) + variable.name; }
 
 std::string bareLabelLine(const PickedVariable& variable) { return "Data Label" + std::string(1, TAB) + variable.name; }
