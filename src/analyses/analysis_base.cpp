@@ -1,9 +1,11 @@
 #include "analyses/analysis_base.h"
 
 #include "analyses/stats/column_statistics.h"
+#include "common/command_error.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "results/report_sink.h"
+#include "worksheet/worksheet_grid.h"
 
 bool FieldChecks::require(bool valid, const std::string& message)
 {
@@ -62,6 +64,44 @@ std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vect
     if (!pair || !dataPointsMatch(pair->first, pair->second))
         return std::nullopt;
     return ModelAndReal{std::move(pair->first), std::move(pair->second)};
+}
+
+std::optional<std::vector<long double>> checkedColumnValues(const PickedVariable& variable)
+{
+    const GridStore& grid = *variable.sheet.grid;
+    try {
+        std::vector<long double> values = columnValues(grid, variable.column);
+        if (countdata(grid, variable.column) == 0)
+            return std::nullopt;
+        return values;
+    } catch (const ConversionError&) {
+        // Only now run the check, for its message; a bad cell it does not
+        // reach (beyond the row count) abandons the command as before.
+        if (checkcolumn(grid, variable.sheet.number, variable.column))
+            throw;
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::vector<long double>>> checkedColumnValues(const std::vector<PickedVariable>& picked)
+{
+    std::vector<std::vector<long double>> values;
+    for (const PickedVariable& variable : picked) {
+        std::optional<std::vector<long double>> checked = checkedColumnValues(variable);
+        if (!checked)
+            return std::nullopt;
+        values.push_back(std::move(*checked));
+    }
+    return values;
+}
+
+const std::vector<long double>& valuesOf(const std::vector<PickedVariable>& picked,
+                                         const std::vector<std::vector<long double>>& values,
+                                         const PickedVariable& variable)
+{
+    for (std::size_t i = 0;; ++i)
+        if (picked.at(i).sheet.grid == variable.sheet.grid && picked[i].column == variable.column)
+            return values.at(i);
 }
 
 std::string labelLine(const PickedVariable& variable) { return "Data Label:" + std::string(1, TAB) + variable.name; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/variable_picker.h"
 #include "common/workbench.h"
@@ -73,6 +74,18 @@ struct ModelAndReal {
     PickedVariable real;
 };
 std::optional<ModelAndReal> lookUpModelAndReal(Workbench& bench, const std::vector<std::string>& selected);
+
+// The column check and the conversion in one pass over the cells: the picked
+// column's data points, or nullopt where the check fails (it has reported).
+std::optional<std::vector<long double>> checkedColumnValues(const PickedVariable& variable);
+// The same for each variable in turn, stopping at the first failure.
+std::optional<std::vector<std::vector<long double>>> checkedColumnValues(const std::vector<PickedVariable>& picked);
+// The values, of those given for the picked variables, of the column that
+// variable names; it must be one of them (a series lookup's column is one of
+// the walk's).
+const std::vector<long double>& valuesOf(const std::vector<PickedVariable>& picked,
+                                         const std::vector<std::vector<long double>>& values,
+                                         const PickedVariable& variable);
 
 // The messages of the dt and Initial Time fields (trend regression, Plot Graph).
 inline constexpr const char* kDtMessage = "dt Is Not A Valid Real Value";

@@ -51,11 +51,13 @@ CovarianceTable covariances(std::span<const long double> values, double mean, in
 // Every picked variable with its autocovariances; a variable without
 // variance is reported and stops the run.
 std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVariable>& walk,
+                                                   const std::vector<std::vector<long double>>& walkValues,
                                                    const std::vector<std::string>& selected, const LagRange& lags)
 {
     std::vector<Variable> variables;
-    for (const PickedVariable& picked : walk) {
-        const std::vector<long double> values = columnValues(*picked.sheet.grid, picked.column);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const PickedVariable& picked = walk[i];
+        const std::vector<long double>& values = walkValues[i];
         const double mean = columnMean(values).mean;
         Variable v{picked, static_cast<int>(values.size()), 0.0, {}};
         // Lags above n - 1 get no line.
@@ -94,12 +96,13 @@ bool runAutocorrelation(const AnalysisRun& run, const AutocorrelationInput& inpu
     if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Any))
         return false;
     const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
-    if (!checkPickedColumns(walk) || input.selected.empty())
+    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
+    if (!values || input.selected.empty())
         return false;
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
     if (lags.points() > kMaxPoints)
         throw CommandError("Range check error");
-    const std::optional<std::vector<Variable>> variables = loadVariables(walk, input.selected, lags);
+    const std::optional<std::vector<Variable>> variables = loadVariables(walk, *values, input.selected, lags);
     if (!variables)
         return false;
 

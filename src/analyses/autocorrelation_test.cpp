@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
@@ -20,9 +22,10 @@ struct Series {
     double c0 = 0.0;
 };
 
-std::optional<Series> loadSeries(const PickedVariable& picked, const std::vector<std::string>& keys)
+std::optional<Series> loadSeries(const PickedVariable& picked, std::vector<long double> values,
+                                 const std::vector<std::string>& keys)
 {
-    Series series{picked, columnValues(*picked.sheet.grid, picked.column)};
+    Series series{picked, std::move(values)};
     series.mean = columnMean(series.values).mean;
     series.c0 = autoCovariances(series.values, series.mean, 0, 0)[0];
     if (series.c0 == 0.0) {
@@ -81,7 +84,9 @@ bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInp
 {
     if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::NotNegative))
         return false;
-    if (!checkPickedColumns(selectedVariableWalk(run.bench, input.selected)))
+    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
+    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
+    if (!values)
         return false;
     const std::optional<SeriesPair> pair = lookUpSeriesPair(run.bench, input.selected);
     if (!pair)
@@ -89,10 +94,10 @@ bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInp
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
     if (!dataPointsMatch(pair->first, pair->second))
         return false;
-    const std::optional<Series> s1 = loadSeries(pair->first, input.selected);
+    const std::optional<Series> s1 = loadSeries(pair->first, valuesOf(walk, *values, pair->first), input.selected);
     if (!s1)
         return false;
-    const std::optional<Series> s2 = loadSeries(pair->second, input.selected);
+    const std::optional<Series> s2 = loadSeries(pair->second, valuesOf(walk, *values, pair->second), input.selected);
     if (!s2)
         return false;
 

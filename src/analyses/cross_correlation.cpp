@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
@@ -18,9 +20,9 @@ struct Series {
     double deviation = 0.0;  // population standard deviation
 };
 
-Series loadSeries(const PickedVariable& picked)
+Series loadSeries(std::vector<long double> values)
 {
-    Series series{columnValues(*picked.sheet.grid, picked.column)};
+    Series series{std::move(values)};
     series.mean = columnMean(series.values).mean;
     series.deviation = storeDouble(checkedSqrt(centralMoment(series.values, 2, series.mean)));
     return series;
@@ -61,11 +63,15 @@ bool runCrossCorrelation(const AnalysisRun& run, const CrossCorrelationInput& in
         return false;
     const PickedVariable& first = pair->first;
     const PickedVariable& second = pair->second;
-    if (!checkPickedColumns({first, second}))
+    std::optional<std::vector<long double>> firstValues = checkedColumnValues(first);
+    if (!firstValues)
         return false;
-    const int n = countDataPoints(*first.sheet.grid, first.column);
-    const Series a = loadSeries(first);
-    const Series b = loadSeries(second);
+    std::optional<std::vector<long double>> secondValues = checkedColumnValues(second);
+    if (!secondValues)
+        return false;
+    const Series a = loadSeries(std::move(*firstValues));
+    const Series b = loadSeries(std::move(*secondValues));
+    const int n = static_cast<int>(a.values.size());
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
 
     ReportSink& report = run.bench.results();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
@@ -19,11 +20,6 @@ struct Discrepancy {
 
 long double square(long double x) { return x * x; }
 
-bool checked(const PickedVariable& series)
-{
-    return checkcolumn(*series.sheet.grid, series.sheet.number, series.column);
-}
-
 std::string keyOf(const PickedVariable& series)
 {
     return VariableKey(*series.sheet.grid, series.sheet.number, series.column);
@@ -34,10 +30,9 @@ std::string resultLine(const char* label, double value) { return label + std::st
 // The discrepancy coefficient U and its parts U1..U3 of the model series
 // against the real one; nullopt, with the message shown, where they are
 // undefined.
-std::optional<Discrepancy> discrepancyOf(const PickedVariable& model, const PickedVariable& real)
+std::optional<Discrepancy> discrepancyOf(const PickedVariable& model, const std::vector<long double>& x,
+                                         const PickedVariable& real, const std::vector<long double>& y)
 {
-    const std::vector<long double> x = columnValues(*model.sheet.grid, model.column);
-    const std::vector<long double> y = columnValues(*real.sheet.grid, real.column);
     const std::size_t n = x.size();
     const double m1 = columnMean(x).mean;
     const double m2 = columnMean(y).mean;
@@ -94,9 +89,15 @@ void writeReport(ReportSink& report, const PickedVariable& model, const PickedVa
 void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::string>& selected)
 {
     const std::optional<ModelAndReal> series = lookUpModelAndReal(run.bench, selected);
-    if (!series || !checked(series->model) || !checked(series->real))
+    if (!series)
         return;
-    const std::optional<Discrepancy> result = discrepancyOf(series->model, series->real);
+    const std::optional<std::vector<long double>> x = checkedColumnValues(series->model);
+    if (!x)
+        return;
+    const std::optional<std::vector<long double>> y = checkedColumnValues(series->real);
+    if (!y)
+        return;
+    const std::optional<Discrepancy> result = discrepancyOf(series->model, *x, series->real, *y);
     if (!result)
         return;
     writeReport(run.bench.results(), series->model, series->real, *result);

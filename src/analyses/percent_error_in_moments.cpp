@@ -1,6 +1,8 @@
 #include "analyses/percent_error_in_moments.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "analyses/stats/column_statistics.h"
 #include "common/numbers.h"
@@ -25,15 +27,17 @@ std::string momentLine(const char* ordinal, double model, double real)
 
 void runPercentErrorInMoments(const AnalysisRun& run, const std::vector<std::string>& selected)
 {
-    if (!checkPickedColumns(selectedVariableWalk(run.bench, selected)))
+    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, selected);
+    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
+    if (!values)
         return;
     const std::optional<ModelAndReal> series = lookUpModelAndReal(run.bench, selected);
     if (!series)
         return;
     const PickedVariable& model = series->model;
     const PickedVariable& real = series->real;
-    const std::vector<long double> x = columnValues(*model.sheet.grid, model.column);
-    const std::vector<long double> y = columnValues(*real.sheet.grid, real.column);
+    const std::vector<long double>& x = valuesOf(walk, *values, model);
+    const std::vector<long double>& y = valuesOf(walk, *values, real);
 
     const double m1 = columnMean(x).mean;
     const double m2 = columnMean(y).mean;

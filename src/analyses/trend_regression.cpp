@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "analyses/multistep_state.h"
 #include "analyses/stats/column_statistics.h"
@@ -222,24 +224,23 @@ bool fieldsValid(const TrendRegressionInput& input)
     return checks.passed();
 }
 
-bool variableFits(const PickedVariable& variable, TrendModel model)
+// The variable's data points when it passes the checks of the model.
+std::optional<std::vector<long double>> fittingValues(const PickedVariable& variable, TrendModel model)
 {
-    const GridStore& grid = *variable.sheet.grid;
-    if (!checkcolumn(grid, variable.sheet.number, variable.column))
-        return false;
-    if (static_cast<std::size_t>(countDataPoints(grid, variable.column)) < textsOf(model).minimumPoints) {
+    std::optional<std::vector<long double>> values = checkedColumnValues(variable);
+    if (!values)
+        return std::nullopt;
+    if (values->size() < textsOf(model).minimumPoints) {
         messageBoxes().error("Insufficient Number Of Data Points");
-        return false;
+        return std::nullopt;
     }
-    if (model != TrendModel::Exponential)
-        return true;
-    const std::vector<long double> values = columnValues(grid, variable.column);
-    if (std::any_of(values.begin(), values.end(), [](long double value) { return value <= 0; })) {
-        messageBoxes().error(VariableKey(grid, variable.sheet.number, variable.column) +
+    if (model == TrendModel::Exponential &&
+        std::any_of(values->begin(), values->end(), [](long double value) { return value <= 0; })) {
+        messageBoxes().error(VariableKey(*variable.sheet.grid, variable.sheet.number, variable.column) +
                              " Has Values Not Above Zero");
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return values;
 }
 
 }  // namespace
@@ -249,19 +250,24 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
     if (!fieldsValid(input))
         return;
     const std::vector<PickedVariable> picked = selectedVariableWalk(run.bench, input.selected);
-    for (const PickedVariable& variable : picked)
-        if (!variableFits(variable, input.model))
+    std::vector<std::vector<long double>> values;
+    for (const PickedVariable& variable : picked) {
+        std::optional<std::vector<long double>> fitting = fittingValues(variable, input.model);
+        if (!fitting)
             return;
+        values.push_back(std::move(*fitting));
+    }
     if (input.selected.empty())
         return;
 
     OutputSheet output(run.bench.newOutputWorksheet());
     std::optional<std::string> firstKey, secondKey;
-    for (const PickedVariable& variable : picked) {
+    for (std::size_t i = 0; i < picked.size(); ++i) {
+        const PickedVariable& variable = picked[i];
+        const std::vector<long double>& y = values[i];
         // Each fit takes the fields anew: a dt beyond the 6-byte range fails
         // only once a variable is fitted.
         const TimeAxis time{storeReal48(toReal(input.dtText)), storeReal48(toReal(input.initialTimeText))};
-        const std::vector<long double> y = columnValues(*variable.sheet.grid, variable.column);
         const Coefficients fit = fitModel(input.model, y, time);
         reportFit(run.bench.results(), input.model, variable, fit);
 

@@ -18,6 +18,14 @@ std::string num(long long value)
     return std::to_string(value);
 }
 
+// AxisBounds has the elements 0 (minimum) and 1 (maximum).
+std::size_t boundIndex(int element)
+{
+    if (element != 0 && element != 1)
+        refuse("AxisBounds [" + num(element) + "]");
+    return static_cast<std::size_t>(element);
+}
+
 }  // namespace
 
 void ChartModel::changed()
@@ -196,9 +204,7 @@ std::pair<float, float> ChartModel::scanRange() const
 
 void ChartModel::setAxisBound(int element, long double value)
 {
-    if (element != 0 && element != 1)
-        refuse("AxisBounds [" + num(element) + "]");
-    auto& bound = bounds_[static_cast<std::size_t>(element)];
+    auto& bound = bounds_[boundIndex(element)];
     if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
         bound = static_cast<float>(value);
     else
@@ -208,16 +214,12 @@ void ChartModel::setAxisBound(int element, long double value)
 
 std::optional<float> ChartModel::axisBound(int element) const
 {
-    if (element != 0 && element != 1)
-        refuse("AxisBounds [" + num(element) + "]");
-    return bounds_[static_cast<std::size_t>(element)];
+    return bounds_[boundIndex(element)];
 }
 
 void ChartModel::clearAxisBound(int element)
 {
-    if (element != 0 && element != 1)
-        refuse("AxisBounds [" + num(element) + "]");
-    bounds_[static_cast<std::size_t>(element)].reset();
+    bounds_[boundIndex(element)].reset();
     changed();
 }
 
@@ -405,20 +407,20 @@ namespace {
 int wholeNumber(long double value, const char* what)
 {
     if (!std::isfinite(value) || value != std::trunc(value) || std::fabs(value) > 4294967295.0L)
-        throw ChartError(std::string("Chart: ") + what + " needs a whole number");
+        refuse(std::string(what) + " needs a whole number");
     return static_cast<int>(static_cast<long long>(value));
 }
 
 void requireZero(long double value, const char* what)
 {
     if (value != 0)
-        throw ChartError(std::string("Chart: ") + what + " takes 0");
+        refuse(std::string(what) + " takes 0");
 }
 
 void requireElement(int element, int expected, const char* what)
 {
     if (element != expected)
-        throw ChartError(std::string("Chart: ") + what + " has no element " + std::to_string(element));
+        refuse(std::string(what) + " has no element " + num(element));
 }
 
 // The properties written as a whole number through their own setter.

@@ -1,28 +1,27 @@
 #include "graphs/graphical_inspection.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <string>
 
 #include "common/numbers.h"
+#include "graphs/chart_model.h"
 #include "results/report_sink.h"
 
 namespace {
 
-bool isPlottedPoint(const InspectedChart& chart, int serie, int point)
+bool isPlottedPoint(const InspectedChart& inspected, int serie, int point)
 {
-    return serie >= 0 && static_cast<std::size_t>(serie) < chart.series.size() && point >= 0 &&
-           static_cast<std::size_t>(point) < chart.series[static_cast<std::size_t>(serie)].size() &&
-           static_cast<std::size_t>(point) < chart.labels.size();
+    return serie >= 0 && serie < inspected.chart.seriesCount() && point >= 0 && point < inspected.chart.pointCount();
 }
 
-long double valueAt(const InspectedChart& chart, int serie, int point)
+long double valueAt(const InspectedChart& inspected, int serie, int point)
 {
-    return chart.series[static_cast<std::size_t>(serie)][static_cast<std::size_t>(point)];
+    return inspected.chart.value(serie, point);
 }
 
-const std::string& labelAt(const InspectedChart& chart, int point)
+const std::string& labelAt(const InspectedChart& inspected, int point)
 {
-    return chart.labels[static_cast<std::size_t>(point)];
+    return inspected.chart.pointLabel(point);
 }
 
 // The time as a number: what the label shows, without the label's rounding.
@@ -76,7 +75,7 @@ void writeExtrema(ReportSink& results, const InspectionState& state, const Inspe
     const int serie = state.marker1Serie;
     const int lo = std::min(state.marker1Point, state.marker2Point);
     const int hi = std::max(state.marker1Point, state.marker2Point);
-    const int last = static_cast<int>(chart.series[static_cast<std::size_t>(serie)].size()) - 1;
+    const int last = chart.chart.pointCount() - 1;
     const auto beats = [&](int a, int b) {
         return kind.maximum ? valueAt(chart, serie, a) > valueAt(chart, serie, b)
                             : valueAt(chart, serie, a) < valueAt(chart, serie, b);

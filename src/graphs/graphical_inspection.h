@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+class ChartModel;
 class ReportSink;
 
 // Graphical inspection of a Plot Graph chart: two markers set on plotted
@@ -41,11 +39,10 @@ struct InspectionMenu {
     bool inflectionPoints = false;
 };
 
-// What inspection reads of the chart: the values as the chart holds them,
-// the point labels, and the time axis the labels were written from.
+// What inspection reads: the chart itself (its values as singles and its
+// point labels) and the time axis the labels were written from.
 struct InspectedChart {
-    std::vector<std::vector<float>> series;
-    std::vector<std::string> labels;
+    const ChartModel& chart;
     long double initialTime = 1;
     long double dt = 1;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "graphs/chart_model.h"
 #include "graphs/graphical_inspection.h"
 #include "results/report_sink.h"
 
@@ -15,14 +16,26 @@ struct Lines : ReportSink {
 };
 
 // A Plot Graph chart: the values as singles, labels from the time axis.
-InspectedChart plotted(std::vector<std::vector<float>> series, long double initialTime = 1, long double dt = 1)
+struct Plotted {
+    ChartModel model;
+    long double initialTime = 1;
+    long double dt = 1;
+    InspectedChart inspected() const { return {model, initialTime, dt}; }
+};
+
+Plotted plotted(const std::vector<std::vector<float>>& series, long double initialTime = 1, long double dt = 1)
 {
-    InspectedChart chart;
-    chart.series = std::move(series);
-    chart.initialTime = initialTime;
-    chart.dt = dt;
-    for (std::size_t i = 0; i < chart.series.at(0).size(); ++i)
-        chart.labels.push_back(formatFixed(initialTime + dt * static_cast<long double>(i), 3, 2));
+    Plotted chart{{}, initialTime, dt};
+    const int points = static_cast<int>(series.at(0).size());
+    chart.model.dataOpen(static_cast<int>(series.size()), points);
+    for (int p = 0; p < points; ++p)
+        chart.model.setPointLabel(p, formatFixed(initialTime + dt * static_cast<long double>(p), 3, 2));
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        chart.model.setThisSerie(static_cast<int>(s));
+        for (int p = 0; p < points; ++p)
+            chart.model.setPointValue(p, series[s][static_cast<std::size_t>(p)]);
+    }
+    chart.model.dataClose();
     return chart;
 }
 
@@ -33,7 +46,7 @@ protected:
     void choose(InspectionItem item, int serie = 0, int point = 0)
     {
         results.lines.clear();
-        runInspectionCommand(state, menu, chart, results, kBase + static_cast<int>(item), serie, point);
+        runInspectionCommand(state, menu, chart.inspected(), results, kBase + static_cast<int>(item), serie, point);
     }
     void mark(int point1, int point2, int serie2 = 0)
     {
@@ -45,7 +58,7 @@ protected:
 
     InspectionState state;
     InspectionMenu menu;
-    InspectedChart chart = plotted({{1, 3, 2, 4, 5}});
+    Plotted chart = plotted({{1, 3, 2, 4, 5}});
     Lines results;
 };
 
@@ -130,7 +143,8 @@ TEST(InspectionExtrema, EndsAreNoLocalExtremaAndTiesKeepTheFirst)
         InspectionState state;
         InspectionMenu menu;
         Lines results;
-        const InspectedChart chart = plotted({c.values});
+        const Plotted plot = plotted({c.values});
+        const InspectedChart chart = plot.inspected();
         runInspectionCommand(state, menu, chart, results, 10, 0, c.lo);
         runInspectionCommand(state, menu, chart, results, 11, 0, c.hi);
         results.lines.clear();
@@ -168,6 +182,6 @@ TEST_F(Inspection, ResetStartsAgainWithMarker1)
     EXPECT_FALSE(menu.marker2 || menu.distance || menu.maxima || menu.minima || menu.inflectionPoints);
     // Another window's identifiers fix the base anew.
     results.lines.clear();
-    runInspectionCommand(state, menu, chart, results, 40, 0, 1);
+    runInspectionCommand(state, menu, chart.inspected(), results, 40, 0, 1);
     EXPECT_EQ(results.lines[2], "Marker 1 Set To: Series: 0\tTime: 2.00");
 }

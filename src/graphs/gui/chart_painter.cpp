@@ -136,22 +136,26 @@ void drawBars(QPainter& p, const ChartModel& chart, const ChartGeometry& g, int 
         p.setPen(QPen(colour.darker(160), 0));
     else
         p.setPen(Qt::NoPen);
+    // The brushes and the depth are the same for every bar of the series.
+    const QBrush front(colour), top3D(colour.lighter(130)), side3D(colour.darker(130));
+    const QPointF depth(g.depthX * 0.8, -g.depthY * 0.8);
+    p.setBrush(front);
     for (int i = g.firstVisible; i <= g.lastVisible; ++i) {
         double centre = g.x(i, series);
         double left = centre - width / 2;
         double top = g.y(values[static_cast<std::size_t>(i)], series);
         QRectF bar(QPointF(left, std::min(top, base)), QPointF(left + width, std::max(top, base)));
-        p.setBrush(colour);
-        p.drawRect(bar);
-        if (threeD) {
-            double dx = g.depthX * 0.8, dy = g.depthY * 0.8;
-            p.setBrush(colour.lighter(130));
-            p.drawPolygon(QPolygonF({bar.topLeft(), bar.topLeft() + QPointF(dx, -dy),
-                                     bar.topRight() + QPointF(dx, -dy), bar.topRight()}));
-            p.setBrush(colour.darker(130));
-            p.drawPolygon(QPolygonF({bar.topRight(), bar.topRight() + QPointF(dx, -dy),
-                                     bar.bottomRight() + QPointF(dx, -dy), bar.bottomRight()}));
+        if (!threeD) {
+            p.drawRect(bar);
+            continue;
         }
+        p.setBrush(front);
+        p.drawRect(bar);
+        p.setBrush(top3D);
+        p.drawPolygon(QPolygonF({bar.topLeft(), bar.topLeft() + depth, bar.topRight() + depth, bar.topRight()}));
+        p.setBrush(side3D);
+        p.drawPolygon(
+            QPolygonF({bar.topRight(), bar.topRight() + depth, bar.bottomRight() + depth, bar.bottomRight()}));
     }
     p.restore();
 }

@@ -32,18 +32,6 @@ int takeIdentifiers()
     return base;
 }
 
-InspectedChart inspectedChart(const ChartModel& chart, long double initialTime, long double dt)
-{
-    InspectedChart inspected;
-    inspected.initialTime = initialTime;
-    inspected.dt = dt;
-    for (int s = 0; s < chart.seriesCount(); ++s)
-        inspected.series.push_back(chart.seriesValues(s));
-    for (int p = 0; p < chart.pointCount(); ++p)
-        inspected.labels.push_back(chart.pointLabel(p));
-    return inspected;
-}
-
 }  // namespace
 
 InspectionPopup::InspectionPopup(QWidget* parent) : QMenu(parent), base_(takeIdentifiers())
@@ -87,8 +75,8 @@ void InspectionPopup::activationChanged()
 
 void InspectionPopup::chartMenu(const ChartModel& chart, ReportSink& results, int commandId, int serie, int point)
 {
-    runInspectionCommand(sharedInspectionState(), menu_, inspectedChart(chart, initialTime_, dt_), results,
-                         commandId, serie, point);
+    runInspectionCommand(sharedInspectionState(), menu_, InspectedChart{chart, initialTime_, dt_}, results, commandId,
+                         serie, point);
     showMenuStates();
 }
 
