@@ -96,14 +96,6 @@ std::vector<ResolvedEntry> resolveMenu(const MenuVariant& variant)
     return result;
 }
 
-std::string_view hubHandlerOf(std::string_view component)
-{
-    for (const MenuEntry& entry : commonMenu())
-        if (entry.component == component)
-            return entry.handler;
-    return {};
-}
-
 const MenuVariant& worksheetMenu()
 {
     static const MenuVariant variant{{

@@ -55,9 +55,6 @@ struct ResolvedEntry {
 // submenus' items) left out, captions and uses replaced.
 std::vector<ResolvedEntry> resolveMenu(const MenuVariant& variant);
 
-// The hub handler of a component in the common menu, empty when none.
-std::string_view hubHandlerOf(std::string_view component);
-
 // The differences of the kinds made by the shell.
 const MenuVariant& worksheetMenu();
 const MenuVariant& resultsSheetMenu();

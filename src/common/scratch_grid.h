@@ -7,21 +7,11 @@
 #include <utility>
 
 // The hidden grid of a dialog that holds intermediate values as General
-// texts. Every cell written is kept, also beyond the counts; a cell never
-// written reads "". Values read back are parsed again, so they pass through
+// texts. Every cell written is kept, wherever it is; a cell never written
+// reads "". Values read back are parsed again, so they pass through
 // their 15-digit text.
 class ScratchGrid {
 public:
-    explicit ScratchGrid(std::size_t columnCount = 0, std::size_t rowCount = 0)
-        : columnCount_(columnCount), rowCount_(rowCount)
-    {
-    }
-
-    std::size_t columnCount() const { return columnCount_; }
-    std::size_t rowCount() const { return rowCount_; }
-    void setColumnCount(std::size_t count) { columnCount_ = count; }
-    void setRowCount(std::size_t count) { rowCount_ = count; }
-
     // The view stays valid until the next write to the grid.
     std::string_view text(std::size_t column, std::size_t row) const;
     void setText(std::size_t column, std::size_t row, std::string_view text);
@@ -33,7 +23,5 @@ public:
     long double value(std::size_t column, std::size_t row) const;
 
 private:
-    std::size_t columnCount_;
-    std::size_t rowCount_;
     std::map<std::pair<std::size_t, std::size_t>, std::string> cells_;
 };

@@ -55,7 +55,6 @@ TEST(MenuTable, ItemsCarryTheirShortcutsAndHandlers)
         EXPECT_EQ(entry->caption, c.caption);
         EXPECT_EQ(entry->shortcut, c.shortcut);
         EXPECT_EQ(entry->handler, c.handler);
-        EXPECT_EQ(hubHandlerOf(c.component), c.handler);
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 TEST(ScratchGrid, ValuesPassThroughTheirGeneralText)
 {
-    ScratchGrid grid(2, 3);
+    ScratchGrid grid;
     grid.setValue(1, 1, 1.0L / 3);
     EXPECT_EQ(grid.text(1, 1), "0.333333333333333");
     EXPECT_EQ(grid.value(1, 1), plainValue("0.333333333333333"));
@@ -19,13 +19,11 @@ TEST(ScratchGrid, ValuesPassThroughTheirGeneralText)
     EXPECT_EQ(grid.value(0, 0), 0.0000015L);
 }
 
-TEST(ScratchGrid, KeepsCellsBeyondItsCountsAndReadsUnwrittenCellsEmpty)
+TEST(ScratchGrid, KeepsCellsAnywhereAndReadsUnwrittenCellsEmpty)
 {
-    ScratchGrid grid(2, 3);
+    ScratchGrid grid;
     grid.setValue(40, 500, 2.5L);
     EXPECT_EQ(grid.text(40, 500), "2.5");
-    EXPECT_EQ(grid.columnCount(), 2u);
-    EXPECT_EQ(grid.rowCount(), 3u);
     EXPECT_EQ(grid.text(0, 1), "");
     EXPECT_EQ(grid.text(1000000, 1000000), "");
     grid.setText(1, 2, "x");

@@ -237,15 +237,8 @@ QToolButton* MainFrame::addHubSpeedButton(std::string_view panelName, const QStr
     // Panel1 keeps covering the buttons of PACTestTools.
     if (QFrame* cover = panel("Panel1"); cover && cover->parentWidget() == owner)
         cover->raise();
-    if (!handler.isEmpty()) {
-        button->setEnabled(commandHub().has(handler));
-        connect(button, &QToolButton::clicked, button, [handler] { commandHub().run(handler); });
-        connect(&commandHub(), &CommandHub::availabilityChanged, button,
-                [button, handler](const QString& changed, bool available) {
-                    if (changed == handler)
-                        button->setEnabled(available);
-                });
-    }
+    if (!handler.isEmpty())
+        bindToHub(button, &QToolButton::clicked, handler);
     return button;
 }
 
@@ -259,7 +252,7 @@ QMdiSubWindow* MainFrame::addChild(MdiChild* child)
 {
     QMdiSubWindow* frame = mdi_->addSubWindow(child);
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->setWindowIcon(QIcon(glyphIcon(Glyph::NewWorksheet)));
+    frame->setWindowIcon(glyphIcon(Glyph::NewWorksheet));
     child->show();
     activateChild(child);
     return frame;

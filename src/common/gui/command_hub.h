@@ -33,3 +33,17 @@ private:
 };
 
 CommandHub& commandHub();
+
+// Binds a menu item or button to a hub name: the signal runs the handler, and
+// the control is enabled exactly while the name has one.
+template <class Control, class Signal>
+void bindToHub(Control* control, Signal activated, const QString& handler)
+{
+    control->setEnabled(commandHub().has(handler));
+    QObject::connect(control, activated, control, [handler] { commandHub().run(handler); });
+    QObject::connect(&commandHub(), &CommandHub::availabilityChanged, control,
+                     [control, handler](const QString& name, bool available) {
+                         if (name == handler)
+                             control->setEnabled(available);
+                     });
+}

@@ -10,22 +10,11 @@
 namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-void bindToHub(QAction* action, const QString& handler)
-{
-    action->setEnabled(commandHub().has(handler));
-    QObject::connect(action, &QAction::triggered, action, [handler] { commandHub().run(handler); });
-    QObject::connect(&commandHub(), &CommandHub::availabilityChanged, action,
-                     [action, handler](const QString& name, bool available) {
-                         if (name == handler)
-                             action->setEnabled(available);
-                     });
-}
-
 void setUse(QAction* action, const ResolvedEntry& entry)
 {
     switch (entry.use) {
     case ItemUse::Hub:
-        bindToHub(action, qs(entry.handler));
+        bindToHub(action, &QAction::triggered, qs(entry.handler));
         break;
     case ItemUse::Own:
     case ItemUse::OwnWhileActive:

@@ -35,12 +35,27 @@ struct TitleChoice {
     ChartTitle title;
     const char* caption;
 };
-const TitleChoice titleChoices[] = {
+// In the order of ChartTitle, so a title finds its row by its number.
+constexpr TitleChoice titleChoices[chartTitleCount] = {
     {ChartDialog::LeftTitle, ChartTitle::Left, "Left Title"},
     {ChartDialog::RightTitle, ChartTitle::Right, "Right Title"},
     {ChartDialog::TopTitle, ChartTitle::Top, "Top Title"},
     {ChartDialog::BottomTitle, ChartTitle::Bottom, "Bottom Title"},
 };
+
+constexpr bool inTitleOrder()
+{
+    for (int i = 0; i < chartTitleCount; ++i)
+        if (titleChoices[i].title != static_cast<ChartTitle>(i))
+            return false;
+    return true;
+}
+static_assert(inTitleOrder());
+
+const TitleChoice& titleChoice(ChartTitle title)
+{
+    return titleChoices[static_cast<int>(title)];
+}
 
 // A modal dialog with a form and OK / Cancel.
 class FormDialog {
@@ -196,12 +211,9 @@ void titlesDialog(QWidget* parent, ChartModel& chart)
     FormDialog form(parent, "Titles", "ChartTitles");
     std::vector<std::pair<ChartTitle, QLineEdit*>> edits;
     for (ChartTitle title : {ChartTitle::Top, ChartTitle::Left, ChartTitle::Right, ChartTitle::Bottom}) {
-        const TitleChoice* choice = nullptr;
-        for (const TitleChoice& c : titleChoices)
-            if (c.title == title)
-                choice = &c;
-        auto* edit = form.add(choice->caption, new QLineEdit(QString::fromStdString(chart.titleText(title))),
-                              QString(choice->caption).remove(' ') + "Edit");
+        const char* caption = titleChoice(title).caption;
+        auto* edit = form.add(caption, new QLineEdit(QString::fromStdString(chart.titleText(title))),
+                              QString(caption).remove(' ') + "Edit");
         edits.emplace_back(title, edit);
     }
     if (!form.run())

@@ -26,7 +26,7 @@ GridStore worksheetColumn(const std::vector<std::string>& cells)
 
 ScratchGrid scratchColumn(const std::vector<long double>& values)
 {
-    ScratchGrid grid(1, static_cast<std::size_t>(values.size()));
+    ScratchGrid grid;
     for (std::size_t i = 0; i < values.size(); ++i)
         grid.setValue(0, i + 1, values[i]);
     return grid;
@@ -253,7 +253,7 @@ TEST(ColumnStatistics, DurbinLevinsonOfAnAutoregressiveProcess)
 
 TEST(ColumnStatistics, DurbinLevinsonPassesValuesThroughTheirTexts)
 {
-    ScratchGrid source(1, 3);
+    ScratchGrid source;
     source.setText(0, 1, "0.30");
     source.setText(0, 2, "0.1");
     ScratchGrid target;
