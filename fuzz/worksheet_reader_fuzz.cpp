@@ -8,7 +8,7 @@
 #include "worksheet/worksheet_grid.h"
 
 // Any bytes read into a worksheet, whole or in pieces, give the same grid, and
-// every cell goes through the number parser and the column check's conversion.
+// every cell goes through the column check's conversion.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
@@ -35,11 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string_view cell = whole.cell(c, r);
             if (cell != pieces.cell(c, r))
                 __builtin_trap();
-            if (isPlainNumber(cell)) {
-                try {
-                    plainValue(cell);
-                } catch (const CommandError&) {
-                }
+            try {
+                toReal(cell);
+            } catch (const CommandError&) {
             }
         }
     worksheetText(whole, encodingForSave(whole, encoding));

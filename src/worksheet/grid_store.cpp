@@ -67,28 +67,28 @@ void GridStore::appendToCell(std::size_t column, std::size_t row, std::string_vi
         return;
     }
     // Move the old text to the end of the buffer (the new one may be a view into it).
-    std::string whole(c.bytes.data() + s.offset, s.length);
-    whole.append(text);
-    c.deadBytes += s.length;
-    s = {};
-    appendBytes(c, s, whole);
+    appendBytes(c, s, detachText(c, s, text));
+}
+
+std::string GridStore::detachText(Column& column, Span& span, std::string_view tail)
+{
+    std::string whole(column.bytes.data() + span.offset, span.length);
+    whole.append(tail);
+    column.deadBytes += span.length;
+    span = {};
+    return whole;
 }
 
 void GridStore::appendBytes(Column& column, Span& span, std::string_view text)
 {
+    std::string whole;
     if (column.bytes.size() + text.size() > maxColumnBytes) {
         // Pack the live texts; the growing cell goes last again.
-        std::string whole(column.bytes.data() + span.offset, span.length);
-        whole.append(text);
-        column.deadBytes += span.length;
-        span = {};
+        whole = detachText(column, span, text);
         compact(column);
         if (column.bytes.size() + whole.size() > maxColumnBytes)
             throw std::length_error("Worksheet column too large");
-        span.offset = static_cast<std::uint32_t>(column.bytes.size());
-        column.bytes.insert(column.bytes.end(), whole.begin(), whole.end());
-        span.length = static_cast<std::uint32_t>(whole.size());
-        return;
+        text = whole;
     }
     std::size_t old = column.bytes.size();
     if (span.length == 0)
@@ -96,6 +96,11 @@ void GridStore::appendBytes(Column& column, Span& span, std::string_view text)
     column.bytes.resize(old + text.size());
     std::memcpy(column.bytes.data() + old, text.data(), text.size());
     span.length += static_cast<std::uint32_t>(text.size());
+    compactIfMostlyDead(column);
+}
+
+void GridStore::compactIfMostlyDead(Column& column)
+{
     if (column.deadBytes > minCompactBytes && column.deadBytes > column.bytes.size() / 2)
         compact(column);
 }
@@ -162,8 +167,7 @@ void GridStore::clearRowsFrom(std::size_t row)
             c.deadBytes += c.spans[r].length;
         c.spans.resize(row);
         trimEmptyTail(c);
-        if (c.deadBytes > minCompactBytes && c.deadBytes > c.bytes.size() / 2)
-            compact(c);
+        compactIfMostlyDead(c);
     }
 }
 

@@ -59,7 +59,10 @@ private:
     Column& columnFor(std::size_t column);
     Span& spanFor(Column& column, std::size_t row);
     static void appendBytes(Column& column, Span& span, std::string_view text);
+    // The cell's text + tail, its bytes now dead and its span empty.
+    static std::string detachText(Column& column, Span& span, std::string_view tail);
     static void compact(Column& column);
+    static void compactIfMostlyDead(Column& column);
     static void trimEmptyTail(Column& column);
 
     std::size_t columnCount_;

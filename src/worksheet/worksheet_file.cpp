@@ -75,6 +75,21 @@ bool fitsLatin1(std::string_view text)
     return true;
 }
 
+// Valid UTF-8 up to the first Ctrl+Z, fed in pieces.
+class Utf8Check {
+public:
+    // False once the text is known not to be UTF-8 or has ended.
+    bool feed(std::string_view bytes);
+    bool valid() const { return !bad_ && need_ == 0; }
+
+private:
+    int need_ = 0;
+    unsigned char low_ = 0x80;
+    unsigned char high_ = 0xBF;
+    bool bad_ = false;
+    bool ended_ = false;
+};
+
 class FileCloser {
 public:
     explicit FileCloser(std::FILE* file) : file_(file) {}
@@ -188,6 +203,7 @@ void WorksheetReader::finish()
 
 // --- Encoding -----------------------------------------------------------------
 
+namespace {
 bool Utf8Check::feed(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size() && !bad_ && !ended_; ++i) {
@@ -237,6 +253,7 @@ bool Utf8Check::feed(std::string_view bytes)
             bad_ = true;
     }
     return !bad_ && !ended_;
+}
 }
 
 TextEncoding detectEncoding(std::string_view text)

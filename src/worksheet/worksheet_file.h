@@ -45,21 +45,6 @@ private:
     std::string scratch_;
 };
 
-// Valid UTF-8 up to the first Ctrl+Z, fed in pieces.
-class Utf8Check {
-public:
-    // False once the text is known not to be UTF-8 or has ended.
-    bool feed(std::string_view bytes);
-    bool valid() const { return !bad_ && need_ == 0; }
-
-private:
-    int need_ = 0;
-    unsigned char low_ = 0x80;
-    unsigned char high_ = 0xBF;
-    bool bad_ = false;
-    bool ended_ = false;
-};
-
 TextEncoding detectEncoding(std::string_view text);
 // Reads a whole text held in memory.
 TextEncoding readWorksheetText(std::string_view text, GridStore& grid);
