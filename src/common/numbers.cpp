@@ -522,17 +522,25 @@ bool isPlainNumber(std::string_view text)
     return parsePlain(text, decimal);
 }
 
+namespace {
+// False when the text is not plain; a plain text out of range throws.
+bool convertPlain(std::string_view text, long double& value)
+{
+    if (shortPlainValue(text, value))
+        return true;
+    DecimalText decimal;
+    if (!parsePlain(text, decimal))
+        return false;
+    if (!decimalToLongDouble(decimal, value))
+        throwNotReal(text);
+    return true;
+}
+} // namespace
+
 long double plainValue(std::string_view text)
 {
     long double value = 0.0L;
-    if (shortPlainValue(text, value))
-        return value;
-    DecimalText decimal;
-    if (!parsePlain(text, decimal))
-        return 0.0L;
-    if (!decimalToLongDouble(decimal, value))
-        throwNotReal(text);
-    return value;
+    return convertPlain(text, value) ? value : 0.0L;
 }
 
 bool isRealField(std::string_view text)
@@ -555,10 +563,7 @@ bool isIntegerField(std::string_view text)
 long double toReal(std::string_view text)
 {
     long double value = 0.0L;
-    if (shortPlainValue(text, value))
-        return value;
-    DecimalText decimal;
-    if (!parsePlain(text, decimal) || !decimalToLongDouble(decimal, value))
+    if (!convertPlain(text, value))
         throwNotReal(text);
     return value;
 }
