@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,38 +19,14 @@
 #include "analyses/cross_correlation.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "common/workbench.h"
-#include "graphs/chart_model.h"
-#include "results/report_sink.h"
-#include "worksheet/grid_store.h"
 #include "worksheet/worksheet_grid.h"
+
+#include "../tests/common/fake_workbench.h"
 
 namespace {
 
 constexpr int kLongSeries = 1000000;
 constexpr int kTestSeries = 20000;
-
-class BenchWorkbench : public Workbench, public ReportSink {
-public:
-    explicit BenchWorkbench(GridStore& grid) : grid_(grid) {}
-    std::vector<WorksheetRef> worksheets() override { return {{1, &grid_}}; }
-    ReportSink& results() override { return *this; }
-    void appendLine(const std::string& line) override { lines.push_back(line); }
-    void bringResultsToFront() override {}
-    WorksheetRef newOutputWorksheet() override { return {}; }
-    ChartModel& openChart(GraphKind) override
-    {
-        chart = std::make_unique<ChartModel>();
-        return *chart;
-    }
-    void bringChartToFront() override {}
-
-    std::vector<std::string> lines;
-    std::unique_ptr<ChartModel> chart;
-
-private:
-    GridStore& grid_;
-};
 
 // Two noisy oscillations like a model run and the real series, as the
 // worksheet holds them (texts of up to 6 decimals).
@@ -67,18 +42,17 @@ std::vector<std::vector<double>> makeSeries(int n)
     return series;
 }
 
-std::unique_ptr<GridStore> worksheetOf(const std::vector<std::vector<double>>& series)
+// A workbench whose worksheet 1 holds the series.
+void fillWorksheet(FakeWorkbench& bench, const std::vector<std::vector<double>>& series)
 {
-    auto grid = std::make_unique<GridStore>();
-    titleNewGrid(*grid);
+    GridStore& grid = bench.addWorksheet();
     for (std::size_t c = 0; c < series.size(); ++c) {
-        grid->setCell(c + 1, 1, c == 0 ? "model" : "real");
-        grid->reserveRows(c + 1, series[c].size() + 2);
+        grid.setCell(c + 1, 1, c == 0 ? "model" : "real");
+        grid.reserveRows(c + 1, series[c].size() + 2);
         for (std::size_t i = 0; i < series[c].size(); ++i)
-            grid->setCell(c + 1, i + 2, formatGeneral(series[c][i]));
+            grid.setCell(c + 1, i + 2, formatGeneral(series[c][i]));
     }
-    growRowsTo(*grid, series[0].size() + 1);
-    return grid;
+    growRowsTo(grid, series[0].size() + 1);
 }
 
 void writeColumns(const std::string& path, const std::vector<std::vector<double>>& series)
@@ -88,6 +62,12 @@ void writeColumns(const std::string& path, const std::vector<std::vector<double>
     for (std::size_t i = 0; i < series[0].size(); ++i)
         std::fprintf(file, "%.6f\t%.6f\n", series[0][i], series[1][i]);
     std::fclose(file);
+}
+
+// Whether the last run wrote its lines and filled its chart.
+bool filled(const FakeWorkbench& bench, int points, std::size_t lines)
+{
+    return !bench.charts.empty() && bench.charts.back().model.pointCount() == points && bench.lines.size() == lines;
 }
 
 template <typename F>
@@ -142,27 +122,27 @@ int main()
     setMessageBoxes(&boxes);
 
     const auto longSeries = makeSeries(kLongSeries);
-    auto longGrid = worksheetOf(longSeries);
-    BenchWorkbench longBench(*longGrid);
+    FakeWorkbench longBench;
+    fillWorksheet(longBench, longSeries);
 
     const double ac = bestSeconds(3, [&] {
         longBench.lines.clear();
         runAutocorrelation({longBench}, {"0", "30", {"model.W1.A"}});
     });
-    const bool acFilled = longBench.chart && longBench.chart->pointCount() == 31 && longBench.lines.size() == 40;
+    const bool acFilled = filled(longBench, 31, 40);
     const double cc = bestSeconds(3, [&] {
         longBench.lines.clear();
         runCrossCorrelation({longBench}, {"-30", "30", {"model.W1.A", "real.W1.B"}});
     });
-    const bool ccFilled = longBench.chart && longBench.chart->pointCount() == 61 && longBench.lines.size() == 74;
+    const bool ccFilled = filled(longBench, 61, 74);
 
-    auto testGrid = worksheetOf(makeSeries(kTestSeries));
-    BenchWorkbench testBench(*testGrid);
+    FakeWorkbench testBench;
+    fillWorksheet(testBench, makeSeries(kTestSeries));
     const double act = bestSeconds(3, [&] {
         testBench.lines.clear();
         runAutocorrelationTest({testBench}, {"0", "30", {"model.W1.A", "real.W1.B"}});
     });
-    const bool actFilled = testBench.chart && testBench.chart->pointCount() == 31 && testBench.lines.size() == 39;
+    const bool actFilled = filled(testBench, 31, 39);
 
     if (!acFilled || !ccFilled || !actFilled || !boxes.shown.empty()) {
         std::printf("a run did not complete as expected\n");

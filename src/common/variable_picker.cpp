@@ -64,6 +64,17 @@ std::string keyOf(const WorksheetRef& sheet, std::size_t column)
     return VariableKey(*sheet.grid, sheet.number, column);
 }
 
+// Visits columns 1 up to and including the column count of every worksheet,
+// in list order, until visit returns true.
+template <class Visit>
+void walkColumns(Workbench& bench, Visit visit)
+{
+    for (const WorksheetRef& sheet : bench.worksheets())
+        for (std::size_t column = 1; column <= sheet.grid->columnCount(); ++column)
+            if (visit(sheet, column))
+                return;
+}
+
 }  // namespace
 
 const std::vector<PickerVariant>& pickerVariants() { return kVariants; }
@@ -79,10 +90,11 @@ const PickerVariant& pickerVariant(std::string_view dialogClass)
 std::vector<std::string> availableKeys(Workbench& bench)
 {
     std::vector<std::string> keys;
-    for (const WorksheetRef& sheet : bench.worksheets())
-        for (std::size_t column = 1; column <= sheet.grid->columnCount(); ++column)
-            if (!sheet.grid->cell(column, 1).empty())
-                keys.push_back(keyOf(sheet, column));
+    walkColumns(bench, [&](const WorksheetRef& sheet, std::size_t column) {
+        if (!sheet.grid->cell(column, 1).empty())
+            keys.push_back(keyOf(sheet, column));
+        return false;
+    });
     return keys;
 }
 
@@ -157,10 +169,11 @@ std::optional<std::size_t> findKey(const std::vector<std::string>& keys, std::st
 std::vector<PickedVariable> selectedVariableWalk(Workbench& bench, const std::vector<std::string>& selected)
 {
     std::vector<PickedVariable> picked;
-    for (const WorksheetRef& sheet : bench.worksheets())
-        for (std::size_t column = 1; column <= sheet.grid->columnCount(); ++column)
-            if (auto index = findKey(selected, keyOf(sheet, column)))
-                picked.push_back(pickedAt(sheet, column, *index));
+    walkColumns(bench, [&](const WorksheetRef& sheet, std::size_t column) {
+        if (auto index = findKey(selected, keyOf(sheet, column)))
+            picked.push_back(pickedAt(sheet, column, *index));
+        return false;
+    });
     return picked;
 }
 
@@ -176,12 +189,15 @@ std::optional<PickedVariable> lookUpSeries(Workbench& bench, const std::vector<s
 {
     if (index >= selected.size())
         return std::nullopt;
-    for (const WorksheetRef& sheet : bench.worksheets())
-        for (std::size_t column = 1; column <= sheet.grid->columnCount(); ++column)
-            if (sameKey(keyOf(sheet, column), selected[index]))
-                return pickedAt(sheet, column, index);
-    messageBoxes().error(selected[index] + " Is Not A Variable Of An Open WorkSheet");
-    return std::nullopt;
+    std::optional<PickedVariable> found;
+    walkColumns(bench, [&](const WorksheetRef& sheet, std::size_t column) {
+        if (sameKey(keyOf(sheet, column), selected[index]))
+            found = pickedAt(sheet, column, index);
+        return found.has_value();
+    });
+    if (!found)
+        messageBoxes().error(selected[index] + " Is Not A Variable Of An Open WorkSheet");
+    return found;
 }
 
 void prefillSelected(PickerLists& lists, const std::vector<std::string>& keys)

@@ -11,6 +11,17 @@
 #include "worksheet/worksheet_file.h"
 #include "../worksheet/fill_column.h"
 
+// A new worksheet holding a data file of tests/data, read as Open reads it.
+inline GridStore& addFileWorksheet(FakeWorkbench& bench, const std::string& file)
+{
+    std::ifstream in(std::string(QUORVEL_TEST_DATA) + "/" + file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    GridStore& grid = bench.addWorksheet();
+    readWorksheetText(text.str(), grid);
+    return grid;
+}
+
 // One analysis run on a FakeWorkbench, recording its message boxes and
 // whether it closed its dialog.
 struct AnalysisFixture {
@@ -26,16 +37,7 @@ struct AnalysisFixture {
         fillColumn(grid, column, name, values);
     }
 
-    // A tab-delimited file of tests/data read into a new worksheet.
-    GridStore& open(const std::string& file)
-    {
-        std::ifstream in(std::string(QUORVEL_TEST_DATA) + "/" + file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        GridStore& grid = bench.addWorksheet();
-        readWorksheetText(text.str(), grid);
-        return grid;
-    }
+    GridStore& open(const std::string& file) { return addFileWorksheet(bench, file); }
 
     std::vector<std::string> messages() const
     {

@@ -2,7 +2,6 @@
 
 #include "analyses/autocorrelation.h"
 #include "common/command_error.h"
-#include "common/message_boxes.h"
 #include "correlation_test_data.h"
 
 namespace {
@@ -16,7 +15,6 @@ bool run(StepBench& wb, const AutocorrelationInput& input)
 
 TEST(Autocorrelation, NegativeLagsMirrorThePositiveOnesAndLagsBeyondTheDataStayZero)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"y", texts({"1", "2", "3", "4"})}});
     ASSERT_TRUE(run(wb, {"4", "-4", {"y.W1.A"}}));
@@ -28,7 +26,7 @@ TEST(Autocorrelation, NegativeLagsMirrorThePositiveOnesAndLagsBeyondTheDataStayZ
         "Lag:\t-1\tr(k):\t0.3333333", "Lag:\t0\tr(k):\t1.0000000", "Lag:\t1\tr(k):\t0.3333333",
         "Lag:\t2\tr(k):\t-0.6000000", "Lag:\t3\tr(k):\t-1.8000000", ""};
     EXPECT_EQ(wb.lines, expected);
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(wb.boxes.shown.empty());
 
     ASSERT_EQ(wb.charts.size(), 1u);
     EXPECT_EQ(wb.charts[0].kind, GraphKind::AutoCorrelation);
@@ -44,7 +42,6 @@ TEST(Autocorrelation, NegativeLagsMirrorThePositiveOnesAndLagsBeyondTheDataStayZ
 
 TEST(Autocorrelation, EndsWithDialogClosedResultsThenChartInFront)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"y", texts({"1", "2", "4", "3", "5"})}});
     EXPECT_TRUE(run(wb, {"0", "30", {"y.W1.A"}}));
@@ -59,7 +56,6 @@ TEST(Autocorrelation, EndsWithDialogClosedResultsThenChartInFront)
 
 TEST(Autocorrelation, VariablesFollowWorksheetOrderAndFillTheSeriesOfTheirSelectedPlace)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"a", texts({"1", "2", "3", "4"})}});
     addColumns(wb, {{"x", texts({"5", "1", "1", "1"})}, {"b", texts({"1", "3", "2", "4"})}});
@@ -76,7 +72,6 @@ TEST(Autocorrelation, VariablesFollowWorksheetOrderAndFillTheSeriesOfTheirSelect
 
 TEST(Autocorrelation, AnEntryOfAClosedWorksheetKeepsItsZeroSeries)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"a", texts({"1", "2", "4"})}});
     addColumns(wb, {{"b", texts({"3", "1", "2"})}});
@@ -105,12 +100,11 @@ TEST(Autocorrelation, FieldErrorsShowOnlyTheFirstMessage)
         {"-3", "1e", "To Lag \" 1e \" Is Not A Valid Integer Value"},
     };
     for (const Case& c : cases) {
-        ScopedRecordingBoxes boxes;
         StepBench wb;
         addColumns(wb, {{"y", texts({"1", "2", "3"})}});
         EXPECT_FALSE(run(wb, {c.from, c.to, {"y.W1.A"}}));
-        ASSERT_EQ(boxes.shown.size(), 1u) << c.from;
-        EXPECT_EQ(boxes.shown[0].text, c.message);
+        ASSERT_EQ(wb.boxes.shown.size(), 1u) << c.from;
+        EXPECT_EQ(wb.boxes.shown[0].text, c.message);
         EXPECT_TRUE(wb.lines.empty());
         EXPECT_TRUE(wb.charts.empty());
     }
@@ -119,12 +113,11 @@ TEST(Autocorrelation, FieldErrorsShowOnlyTheFirstMessage)
 TEST(Autocorrelation, AVariableWithoutVarianceStopsBeforeAnythingIsShown)
 {
     for (const auto& values : {texts({"7", "7", "7"}), texts({"3"})}) {
-        ScopedRecordingBoxes boxes;
         StepBench wb;
         addColumns(wb, {{"good", texts({"1", "2", "4"})}, {"flat", values}});
         EXPECT_FALSE(run(wb, {"0", "30", {"good.W1.A", "flat.W1.B"}}));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, "flat.W1.B Has No Variance");
+        ASSERT_EQ(wb.boxes.shown.size(), 1u);
+        EXPECT_EQ(wb.boxes.shown[0].text, "flat.W1.B Has No Variance");
         EXPECT_TRUE(wb.lines.empty());
         EXPECT_TRUE(wb.charts.empty());
     }
@@ -132,12 +125,11 @@ TEST(Autocorrelation, AVariableWithoutVarianceStopsBeforeAnythingIsShown)
 
 TEST(Autocorrelation, ABadColumnStopsSilentlyAfterItsCheck)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"y", texts({"1", "x2", "3"})}});
     EXPECT_FALSE(run(wb, {"0", "30", {"y.W1.A"}}));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "x2 in WorkSheet 1 Column A is not a valid float value");
+    ASSERT_EQ(wb.boxes.shown.size(), 1u);
+    EXPECT_EQ(wb.boxes.shown[0].text, "x2 in WorkSheet 1 Column A is not a valid float value");
     EXPECT_TRUE(wb.charts.empty());
 }
 
@@ -146,14 +138,12 @@ TEST(Autocorrelation, LagsThatDoNotConvertOrDoNotFitAbandonBeforeTheChartOpens)
     const std::pair<const char*, const char*> cases[] = {
         {"5.0", "30"}, {"0", "1e2"}, {"0", "40000"}, {"-32769", "0"}, {"-20000", "20000"}, {"0", "32767"}};
     for (const auto& [from, to] : cases) {
-        ScopedRecordingBoxes boxes;
         StepBench wb;
         addColumns(wb, {{"y", texts({"1", "2", "3"})}});
         EXPECT_THROW(run(wb, {from, to, {"y.W1.A"}}), CommandError) << from << " " << to;
         EXPECT_TRUE(wb.charts.empty());
         EXPECT_TRUE(wb.lines.empty());
     }
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"y", texts({"1", "2", "3"})}});
     EXPECT_TRUE(run(wb, {"-16383", "16383", {"y.W1.A"}}));
@@ -162,7 +152,6 @@ TEST(Autocorrelation, LagsThatDoNotConvertOrDoNotFitAbandonBeforeTheChartOpens)
 
 TEST(Autocorrelation, LynxTrappingsMatchRsAcfRescaledToTheLagDivisor)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addFileWorksheet(wb, "real_lynx_trappings_1821_1934.txt");
     ASSERT_TRUE(run(wb, {"0", "10", {"Lynx trapped.W1.B"}}));

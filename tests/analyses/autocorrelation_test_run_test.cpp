@@ -4,7 +4,6 @@
 
 #include "analyses/autocorrelation_test.h"
 #include "common/command_error.h"
-#include "common/message_boxes.h"
 #include "correlation_test_data.h"
 
 namespace {
@@ -33,7 +32,6 @@ std::string field(const std::string& line, const std::string& label)
 
 TEST(AutocorrelationTest, BartlettVarianceIsZeroAtLagZeroAndAddsTheMirroredTerm)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addModelAndReal(wb);
     ASSERT_TRUE(run(wb, {"0", "30", {"model.W1.A", "real.W1.B"}}));
@@ -77,7 +75,6 @@ TEST(AutocorrelationTest, BartlettVarianceIsZeroAtLagZeroAndAddsTheMirroredTerm)
 
 TEST(AutocorrelationTest, ReversedLagsRunRisingAndSeriesOneIsTheFirstSelected)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addModelAndReal(wb);
     ASSERT_TRUE(run(wb, {"2", "1", {"real.W1.B", "model.W1.A"}}));
@@ -105,12 +102,11 @@ TEST(AutocorrelationTest, StopsWithOneMessageAndNothingShown)
         {"0", "30", texts({"5", "5", "5", "5"}), "real.W1.B Has No Variance"},
     };
     for (const Case& c : cases) {
-        ScopedRecordingBoxes boxes;
         StepBench wb;
         addColumns(wb, {{"model", texts({"1", "2", "3", "4"})}, {"real", c.real}});
         EXPECT_FALSE(run(wb, {c.from, c.to, {"model.W1.A", "real.W1.B"}}));
-        ASSERT_EQ(boxes.shown.size(), 1u) << c.message;
-        EXPECT_EQ(boxes.shown[0].text, c.message);
+        ASSERT_EQ(wb.boxes.shown.size(), 1u) << c.message;
+        EXPECT_EQ(wb.boxes.shown[0].text, c.message);
         EXPECT_TRUE(wb.lines.empty());
         EXPECT_TRUE(wb.charts.empty());
         EXPECT_TRUE(wb.steps.empty());
@@ -120,7 +116,6 @@ TEST(AutocorrelationTest, StopsWithOneMessageAndNothingShown)
 TEST(AutocorrelationTest, ALagThatDoesNotConvertOpensNothing)
 {
     for (const char* to : {"5.0", "40000"}) {
-        ScopedRecordingBoxes boxes;
         StepBench wb;
     addModelAndReal(wb);
         EXPECT_THROW(run(wb, {"0", to, {"model.W1.A", "real.W1.B"}}), CommandError);
@@ -131,7 +126,6 @@ TEST(AutocorrelationTest, ALagThatDoesNotConvertOpensNothing)
 
 TEST(AutocorrelationTest, LagsAboveTheDataKeepTheOpenersAxis)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addModelAndReal(wb);
     ASSERT_TRUE(run(wb, {"5", "7", {"model.W1.A", "real.W1.B"}}));
@@ -151,7 +145,6 @@ TEST(AutocorrelationTest, VarianceOfAnUncorrelatedSeriesFallsWithTheLag)
 
 TEST(AutocorrelationTest, HudsonBayLynxAgainstHares)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addFileWorksheet(wb, "real_hudson_bay_lynx_hare_1900_1920.txt");
     ASSERT_TRUE(run(wb, {"0", "30", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"}}));

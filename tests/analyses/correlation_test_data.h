@@ -1,16 +1,13 @@
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../common/fake_workbench.h"
-#include "worksheet/worksheet_file.h"
+#include "analysis_fixture.h"
 
 // The fake workbench with the order of the windows' steps, and the dialog's
-// close among them.
+// close among them, recording its message boxes.
 class StepBench : public FakeWorkbench {
 public:
     ChartModel& openChart(GraphKind kind) override
@@ -34,6 +31,7 @@ public:
     }
 
     std::vector<std::string> steps;
+    ScopedRecordingBoxes boxes;
 };
 
 inline std::vector<std::string> texts(std::initializer_list<const char*> values)
@@ -45,18 +43,7 @@ inline std::vector<std::string> texts(std::initializer_list<const char*> values)
 inline void addColumns(FakeWorkbench& bench, const std::vector<std::pair<std::string, std::vector<std::string>>>& columns)
 {
     GridStore& grid = bench.addWorksheet();
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        grid.setCell(c + 1, 1, columns[c].first);
-        for (std::size_t i = 0; i < columns[c].second.size(); ++i)
-            grid.setCell(c + 1, i + 2, columns[c].second[i]);
-    }
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        fillColumn(grid, c + 1, columns[c].first, columns[c].second);
 }
 
-// A new worksheet holding a data file of tests/data, read as Open reads it.
-inline void addFileWorksheet(FakeWorkbench& bench, const std::string& name)
-{
-    std::ifstream file(std::string(QUORVEL_TEST_DATA) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    readWorksheetText(text.str(), bench.addWorksheet());
-}

@@ -2,7 +2,6 @@
 
 #include "analyses/cross_correlation.h"
 #include "common/command_error.h"
-#include "common/message_boxes.h"
 #include "correlation_test_data.h"
 
 namespace {
@@ -16,7 +15,6 @@ void addTwoSeries(StepBench& wb, std::vector<std::string> a, std::vector<std::st
 
 TEST(CrossCorrelation, ReportsEveryLagAndTheFirstLargest)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addTwoSeries(wb, texts({"1", "2", "3", "4"}), texts({"2", "3", "4", "1"}));
     ASSERT_TRUE(runCrossCorrelation(wb.run(), {"2", "-2", {"model.W1.A", "real.W1.B"}}));
@@ -41,7 +39,6 @@ TEST(CrossCorrelation, ReportsEveryLagAndTheFirstLargest)
 
 TEST(CrossCorrelation, SwappedSeriesMirrorTheLags)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addTwoSeries(wb, texts({"1", "2", "3", "4"}), texts({"2", "3", "4", "1"}));
     ASSERT_TRUE(runCrossCorrelation(wb.run(), {"-2", "2", {"real.W1.B", "model.W1.A"}}));
@@ -52,7 +49,6 @@ TEST(CrossCorrelation, SwappedSeriesMirrorTheLags)
 
 TEST(CrossCorrelation, LagsBeyondTheDataAreZeroAndEqualMaximaKeepTheLowerLag)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addTwoSeries(wb, texts({"1", "2"}), texts({"2", "1"}));
     ASSERT_TRUE(runCrossCorrelation(wb.run(), {"5", "-5", {"model.W1.A", "real.W1.B"}}));
@@ -86,12 +82,11 @@ TEST(CrossCorrelation, StopsWithOneMessageAndNothingShown)
          "gone.W2.A Is Not A Variable Of An Open WorkSheet"},
     };
     for (const Case& c : cases) {
-        ScopedRecordingBoxes boxes;
         StepBench wb;
     addTwoSeries(wb, c.a, c.b);
         EXPECT_FALSE(runCrossCorrelation(wb.run(), {c.from, c.to, c.selected}));
-        ASSERT_EQ(boxes.shown.size(), 1u) << c.message;
-        EXPECT_EQ(boxes.shown[0].text, c.message);
+        ASSERT_EQ(wb.boxes.shown.size(), 1u) << c.message;
+        EXPECT_EQ(wb.boxes.shown[0].text, c.message);
         EXPECT_TRUE(wb.lines.empty());
         EXPECT_TRUE(wb.charts.empty());
     }
@@ -100,7 +95,6 @@ TEST(CrossCorrelation, StopsWithOneMessageAndNothingShown)
 TEST(CrossCorrelation, ALagThatDoesNotConvertAbandonsBeforeAnyLine)
 {
     for (const char* from : {"5.0", "-40000"}) {
-        ScopedRecordingBoxes boxes;
         StepBench wb;
     addTwoSeries(wb, texts({"1", "2"}), texts({"2", "1"}));
         EXPECT_THROW(runCrossCorrelation(wb.run(), {from, "3", {"model.W1.A", "real.W1.B"}}), CommandError);
@@ -111,7 +105,6 @@ TEST(CrossCorrelation, ALagThatDoesNotConvertAbandonsBeforeAnyLine)
 
 TEST(CrossCorrelation, AConstantSeriesAbandonsAtTheFirstCoefficientKeepingWhatWasShown)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addTwoSeries(wb, texts({"1", "2", "3"}), texts({"4", "4", "4"}));
     EXPECT_THROW(runCrossCorrelation(wb.run(), {"0", "2", {"model.W1.A", "real.W1.B"}}), ArithmeticError);
@@ -121,7 +114,6 @@ TEST(CrossCorrelation, AConstantSeriesAbandonsAtTheFirstCoefficientKeepingWhatWa
 
 TEST(CrossCorrelation, OscillatorPositionAgainstSpeedMatchesRsCcf)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addFileWorksheet(wb, "sd_vensim_harmonic_oscillator.txt");
     ASSERT_TRUE(runCrossCorrelation(wb.run(), {"-5", "5", {"position.W1.B", "speed.W1.C"}}));

@@ -3,7 +3,6 @@
 #include "analyses/autocorrelation.h"
 #include "analyses/autocorrelation_test.h"
 #include "analyses/cross_correlation.h"
-#include "common/message_boxes.h"
 #include "correlation_test_data.h"
 
 // Series longer than 16 bits count: +1, -1, +1, ... has mean 0 and r(k) = (-1)^k
@@ -24,7 +23,6 @@ std::vector<std::string> alternating(int n, bool startHigh)
 
 TEST(LongSeries, AutocorrelationCountsEveryPoint)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"y", alternating(kPoints, true)}});
     ASSERT_TRUE(runAutocorrelation(wb.run(), {"-1", "1", {"y.W1.A"}}));
@@ -35,7 +33,6 @@ TEST(LongSeries, AutocorrelationCountsEveryPoint)
 
 TEST(LongSeries, CrossCorrelationCountsEveryPoint)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"model", alternating(kPoints, true)}, {"real", alternating(kPoints, false)}});
     ASSERT_TRUE(runCrossCorrelation(wb.run(), {"0", "1", {"model.W1.A", "real.W1.B"}}));
@@ -48,7 +45,6 @@ TEST(LongSeries, CrossCorrelationCountsEveryPoint)
 // one that reaches r(N) = 0 is not 0: V(k) = k / (N (N + 2)).
 TEST(LongSeries, AutocorrelationTestReachesTheTopLag)
 {
-    ScopedRecordingBoxes boxes;
     StepBench wb;
     addColumns(wb, {{"model", alternating(32768, true)}, {"real", alternating(32768, false)}});
     ASSERT_TRUE(runAutocorrelationTest(wb.run(), {"32766", "32767", {"model.W1.A", "real.W1.B"}}));

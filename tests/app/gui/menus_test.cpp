@@ -17,6 +17,8 @@
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 
+#include "frame_helpers.h"
+
 namespace {
 // The menu as a person reads it: one line per item, indented by depth, with
 // its shortcut and component name.
@@ -93,12 +95,10 @@ const QStringList commonOutline = {
     "  &About\t\tAbout1",
 };
 
-struct Menus : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
+struct Menus : ShownFrame {
     void SetUp() override
     {
-        frame.show();
+        ShownFrame::SetUp();
         QApplication::setActiveWindow(&frame);
         QApplication::processEvents();
     }

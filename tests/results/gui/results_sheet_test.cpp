@@ -13,13 +13,12 @@
 #include "common/message_boxes.h"
 #include "results/gui/results_sheet.h"
 
+#include "../../app/gui/frame_helpers.h"
+
 namespace {
-struct Sheet : ::testing::Test {
-    ScopedRecordingBoxes boxes;
-    MainFrame frame;
+struct Sheet : ShownFrame {
     ResultsSheet& sheet = resultsSheet();
     QPlainTextEdit* memo = sheet.memo();
-    void SetUp() override { frame.show(); }
     void select(int from, int to)
     {
         QTextCursor cursor(memo->document());
