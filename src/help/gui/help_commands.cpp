@@ -1,7 +1,5 @@
 #include "help/gui/help_commands.h"
 
-#include <vector>
-
 #include "common/gui/command_hub.h"
 #include "help/gui/about_box.h"
 #include "help/gui/instructions_window.h"
@@ -9,12 +7,10 @@
 
 namespace {
 
-// The program owns every help window it made; they are only hidden when closed.
+// Every help window made lives until the program ends; closing only hides it.
 template <typename Window>
 Window* keepAndShow(Window* window)
 {
-    static std::vector<QWidget*> owned;
-    owned.push_back(window);
     window->show();
     return window;
 }
