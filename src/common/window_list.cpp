@@ -34,27 +34,17 @@ WindowNode* WindowList::findActiveWindow(const TaggedWindow* activeChild)
 
 void WindowList::unlinkWindow(const TaggedWindow* window)
 {
+    WindowNode* previous = nullptr;
     WindowNode* node = head_;
-    while (node && node->window != window)
+    while (node && node->window != window) {
+        previous = node;
         node = node->next;
+    }
     if (!node)
         return;
-    if (node == head_) {
-        if (node == tail_)
-            head_ = tail_ = nullptr;
-        else
-            head_ = node->next;
-    } else {
-        WindowNode* previous = head_;
-        while (previous->next != node)
-            previous = previous->next;
-        if (node == tail_) {
-            tail_ = previous;
-            previous->next = nullptr;
-        } else {
-            previous->next = node->next;
-        }
-    }
+    (previous ? previous->next : head_) = node->next;
+    if (node == tail_)
+        tail_ = previous;
     delete node;
     current_ = nullptr;
 }
