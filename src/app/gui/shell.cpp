@@ -27,7 +27,7 @@ WorksheetWindow* newWorksheet()
     openNumberedWindow(windowLists().workSheet, worksheet, "WorkSheet ");
     // After the unlink: the last worksheet closed shows the Results Sheet's panel.
     QObject::connect(worksheet, &MdiChild::closing, worksheet, [] {
-        if (!windowLists().workSheet.tail())
+        if (windowLists().workSheet.empty())
             mainFrame().applyPanelRow(resultsSheetActivationRow());
     });
     return worksheet;
