@@ -25,20 +25,6 @@ int checkedInt16(long long value)
 
 int int16Value(std::string_view text) { return checkedInt16(toInteger(text)); }
 
-std::string stepField(std::string_view text, const SpinStep& spin, bool up)
-{
-    if (!spin.valid(text)) {
-        messageBoxes().error(spin.message(text));
-        return std::string(text);
-    }
-    const long double value = toReal(text);
-    if (up)
-        return formatGeneral(checkedResult(value + spin.step));
-    if (spin.mayStepDown && !spin.mayStepDown(value))
-        return std::string(text);
-    return formatGeneral(checkedResult(value - spin.step));
-}
-
 std::optional<SeriesPair> lookUpSeriesPair(Workbench& bench, const std::vector<std::string>& selected)
 {
     std::optional<PickedVariable> first = lookUpSeries(bench, selected, 0);

@@ -6,18 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/variable_picker.h"
+#include "common/spin_step.h"
 #include "common/workbench.h"
+#include "worksheet/variable_picker.h"
 
 class ReportSink;
-
-// What an analysis's OK run works with besides its input struct: the program
-// it reads and writes, and the dialog's close, which each analysis calls at
-// its own point of the order.
-struct AnalysisRun {
-    Workbench& bench;
-    std::function<void()> closeDialog = [] {};
-};
 
 // Field validation in the dialog's order: every check after the first failure
 // is skipped, the first failure shows its message in the error box.
@@ -41,19 +34,6 @@ private:
 int int16Value(std::string_view text);
 // The 16-bit range test of a count or lag formed from field values.
 int checkedInt16(long long value);
-
-// A spin button's step of its edit field. An invalid text shows the message
-// and changes nothing; otherwise the field becomes General(value + step) (up)
-// or General(value - step) (down), the value taken by the real conversion.
-// mayStepDown, when given, must hold for the value before a down step.
-struct SpinStep {
-    std::function<bool(std::string_view text)> valid;
-    std::function<std::string(std::string_view text)> message;
-    long double step = 1.0L;
-    std::function<bool(long double value)> mayStepDown = nullptr;
-};
-// The field's text after the step.
-std::string stepField(std::string_view text, const SpinStep& spin, bool up);
 
 // Selected entries 0 and 1, looked up with lookUpSeries; a failure gives
 // nullopt with its message shown.

@@ -6,7 +6,7 @@
 
 #include "analyses/stats/column_statistics.h"
 #include "common/numbers.h"
-#include "common/variable_picker.h"
+#include "worksheet/variable_picker.h"
 #include "results/report_sink.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     virtual ~Workbench() = default;
     // The open worksheets in the order they were made (the walk of the list).
     virtual std::vector<WorksheetRef> worksheets() = 0;
+    // The keys of their variables, as the pickers' Available lists show them.
+    virtual std::vector<std::string> variableKeys() = 0;
     virtual ReportSink& results() = 0;
     virtual void bringResultsToFront() = 0;
     // The New WorkSheet operation, the new sheet minimised; it is the Tail.
@@ -46,6 +49,10 @@ public:
     virtual void bringChartToFront() = 0;
 };
 
-// A regression or amplitude chart: opened, then titled with the variable's
-// label on its left, as their openers do.
-ChartModel& openVariableChart(Workbench& bench, GraphKind kind, const std::string& variableLabel);
+// What an analysis's OK run works with besides its input struct: the program
+// it reads and writes, and the dialog's close, which each analysis calls at
+// its own point of the order.
+struct AnalysisRun {
+    Workbench& bench;
+    std::function<void()> closeDialog = [] {};
+};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analyses/analysis_base.h"
+#include "graphs/variable_chart.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "../common/fake_workbench.h"

@@ -11,6 +11,7 @@
 #include "graphs/graph_kinds.h"
 #include "results/report_sink.h"
 #include "worksheet/grid_store.h"
+#include "worksheet/variable_picker.h"
 #include "worksheet/worksheet_grid.h"
 
 // A Workbench for core tests of the analyses: worksheets as GridStores, the
@@ -62,6 +63,7 @@ public:
             refs.push_back({s.number, &s.grid});
         return refs;
     }
+    std::vector<std::string> variableKeys() override { return availableKeys(*this); }
     ReportSink& results() override { return *this; }
     void appendLine(const std::string& line) override { lines.push_back(line); }
     void bringResultsToFront() override { resultsFrontAtLine.push_back(lines.size()); }

@@ -19,6 +19,7 @@ public:
     {
     }
     std::vector<WorksheetRef> worksheets() override { return bench_.worksheets(); }
+    std::vector<std::string> variableKeys() override { return bench_.variableKeys(); }
     ReportSink& results() override { return bench_.results(); }
     void bringResultsToFront() override { bench_.bringResultsToFront(); }
     WorksheetRef newOutputWorksheet() override { return bench_.newOutputWorksheet(); }

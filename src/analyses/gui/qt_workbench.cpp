@@ -5,6 +5,7 @@
 #include "app/gui/shell.h"
 #include "graphs/gui/graph_openers.h"
 #include "results/gui/results_sheet.h"
+#include "worksheet/variable_picker.h"
 #include "worksheet/gui/worksheet_window.h"
 
 namespace {
@@ -18,6 +19,8 @@ std::vector<WorksheetRef> QtWorkbench::worksheets()
         refs.push_back(refOf(sheet));
     return refs;
 }
+
+std::vector<std::string> QtWorkbench::variableKeys() { return availableKeys(*this); }
 
 ReportSink& QtWorkbench::results() { return resultsSheet(); }
 

@@ -10,6 +10,7 @@
 class QtWorkbench : public Workbench {
 public:
     std::vector<WorksheetRef> worksheets() override;
+    std::vector<std::string> variableKeys() override;
     ReportSink& results() override;
     void bringResultsToFront() override;
     WorksheetRef newOutputWorksheet() override;

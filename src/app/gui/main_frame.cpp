@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -21,6 +22,7 @@
 #include "app/gui/shell.h"
 #include "common/gui/command_guard.h"
 #include "common/gui/command_hub.h"
+#include "common/gui/frame_hooks.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
 #include "graphs/gui/graph_toolbars.h"
@@ -130,6 +132,11 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(mdi_, 1);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { followCurrentSubWindow(); });
 
+    frameHooks().hideNeutralPanel = [frame = QPointer<MainFrame>(this)] {
+        if (frame)
+            if (QFrame* neutral = frame->panel("ETools"))
+                neutral->hide();
+    };
     buildSpeedButtons();
     registerFrameCommands();
     registerHelpCommands(this);

@@ -18,9 +18,8 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "app/gui/main_frame.h"
-#include "app/gui/shell.h"
 #include "common/gui/command_guard.h"
+#include "common/gui/frame_hooks.h"
 #include "common/gui/spin_button.h"
 
 namespace {
@@ -133,7 +132,7 @@ AnalysisDialog::AnalysisDialog(const PickerVariant& variant, Workbench& bench, Q
     connect(cancel_, &QPushButton::clicked, this, &AnalysisDialog::closeDialog);
     connect(ok_, &QPushButton::clicked, this, [this] { runCommand([this] { runAnalysis(); }); });
 
-    showLists(newPickerLists(variant, bench));
+    showLists(newPickerLists(variant, bench.variableKeys()));
 }
 
 std::vector<std::string> AnalysisDialog::selectedKeys() const
@@ -202,8 +201,7 @@ void AnalysisDialog::closeOnDeactivation()
     if (!isVisible() || isActiveWindow() || QApplication::activeModalWidget())
         return;
     if (variant_.hidesNeutralPanelOnDeactivation)
-        if (QFrame* neutral = mainFrame().panel("ETools"))
-            neutral->hide();
+        frameHooks().hideNeutralPanel();
     closeDialog();
 }
 

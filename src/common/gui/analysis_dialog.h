@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "analyses/analysis_base.h"
-#include "common/variable_picker.h"
+#include "common/picker_lists.h"
+#include "common/spin_step.h"
+#include "common/workbench.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -8,6 +8,7 @@
 #include "app/gui/shell.h"
 #include "common/message_boxes.h"
 #include "graphs/chart_model.h"
+#include "graphs/variable_chart.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/worksheet_window.h"
 

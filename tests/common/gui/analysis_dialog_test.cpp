@@ -13,6 +13,7 @@
 #include <clocale>
 #include <functional>
 
+#include "analyses/analysis_base.h"
 #include "common/gui/analysis_dialog.h"
 #include "common/gui/spin_button.h"
 #include "common/message_boxes.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/message_boxes.h"
-#include "common/variable_picker.h"
-#include "fake_workbench.h"
+#include "worksheet/variable_picker.h"
+#include "../common/fake_workbench.h"
 
 namespace {
 using Keys = std::vector<std::string>;
@@ -58,10 +58,10 @@ TEST(AvailableList, NamedColumnsInWorksheetAndColumnOrderIncludingThePastLastCol
 TEST(AvailableList, NoWorksheetLeavesBothListsEmptyAndOkDisabled)
 {
     FakeWorkbench bench;
-    PickerLists lists = newPickerLists(pickerVariant("TAutocorrelation"), bench);
+    PickerLists lists = newPickerLists(pickerVariant("TAutocorrelation"), availableKeys(bench));
     EXPECT_TRUE(lists.available.empty());
     EXPECT_FALSE(lists.okEnabled);
-    EXPECT_TRUE(newPickerLists(pickerVariant("TForm5"), bench).okEnabled);
+    EXPECT_TRUE(newPickerLists(pickerVariant("TForm5"), availableKeys(bench)).okEnabled);
 }
 
 TEST(Moves, SelectedEntriesGoToTheEndInOrderAndBackToTheEnd)

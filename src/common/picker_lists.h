@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/workbench.h"
-
 // The two-list chooser every analysis dialog and the Plot Graph dialog carry:
 // "Available" and "Selected" lists of variable keys, moves between them and
 // the rule that enables OK. The Qt dialog mirrors its list widgets into
@@ -56,13 +54,9 @@ struct PickerLists {
     bool availableEnabled = true;  // ListBox1 and ">>"; only the spectral variant disables them
 };
 
-// The lists as a new dialog of the variant starts: Available filled from the
-// open worksheets, Selected empty, OK as at design.
-PickerLists newPickerLists(const PickerVariant& variant, Workbench& bench);
-
-// The Available entries: every worksheet in list order, columns 1 up to and
-// including the column count, each column whose name cell is not empty.
-std::vector<std::string> availableKeys(Workbench& bench);
+// The lists as a new dialog of the variant starts: Available holding the
+// keys of the open worksheets' variables, Selected empty, OK as at design.
+PickerLists newPickerLists(const PickerVariant& variant, std::vector<std::string> availableKeys);
 
 // ">>" and "<<" (also the lists' double-clicks); the OK rule runs after
 // every move, also when nothing moved.
@@ -74,31 +68,6 @@ void applyOkRule(const PickerVariant& variant, PickerLists& lists);
 bool sameKey(std::string_view a, std::string_view b);
 // The place of the first matching entry, or nullopt.
 std::optional<std::size_t> findKey(const std::vector<std::string>& keys, std::string_view key);
-
-// One worksheet column chosen by its key.
-struct PickedVariable {
-    WorksheetRef sheet;
-    std::size_t column = 0;
-    std::string name;          // the name cell
-    std::string columnTitle;   // the title row cell
-    std::size_t selectedIndex = 0;  // its place in the Selected list: the series number of a chart
-};
-
-// The selected-variable walk: worksheets in list order, columns 1 up to and
-// including the column count, each column whose rebuilt key stands in the
-// Selected list. Entries that name no column are passed over.
-std::vector<PickedVariable> selectedVariableWalk(Workbench& bench, const std::vector<std::string>& selected);
-
-// Runs the column check on every picked variable; false at the first failure
-// (which the check has reported, or failed silently on a column without data).
-bool checkPickedColumns(const std::vector<PickedVariable>& picked);
-
-// The series lookup of the two-series dialogs: the first column, in walk
-// order, whose key is the Selected entry at the index. An entry that names no
-// column of an open worksheet is reported as key + " Is Not A Variable Of An
-// Open WorkSheet" and gives nullopt.
-std::optional<PickedVariable> lookUpSeries(Workbench& bench, const std::vector<std::string>& selected,
-                                           std::size_t index);
 
 // The multistep pre-fill: each key is appended to Selected in the given
 // order and the first Available entry equal to it, if any, is deleted; OK is

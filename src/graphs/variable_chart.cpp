@@ -1,4 +1,4 @@
-#include "common/workbench.h"
+#include "graphs/variable_chart.h"
 
 #include "graphs/chart_model.h"
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+// What the dialogs of every part need of the main frame, which lies above
+// them: the frame sets these when it is made.
+struct FrameHooks {
+    std::function<void()> hideNeutralPanel = [] {};
+};
+FrameHooks& frameHooks();
