@@ -51,6 +51,7 @@ struct SpinStep {
     std::function<std::string(std::string_view text)> message;
     long double step = 1.0L;
     std::function<bool(long double value)> mayStepDown = nullptr;
+    std::function<bool(long double value)> mayStepUp = nullptr;
 };
 // The field's text after the step.
 std::string stepField(std::string_view text, const SpinStep& spin, bool up);
