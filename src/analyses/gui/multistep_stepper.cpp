@@ -53,7 +53,6 @@ MultiStepStepper::MultiStepStepper(QWidget* parent) : MdiChild(stepperKind(), pa
 {
     setObjectName("Form20");
     setWindowTitle("MultiStep Validation Test");
-    setDesignSize(frameSize());
     back_ = placeButton(this, "Button2", "<<", "Previous step", 5);
     forward_ = placeButton(this, "Button1", ">>", "Next step", 90);
     exit_ = placeButton(this, "Button3", "&Exit", "Exit", 175);

@@ -5,8 +5,11 @@
 
 #include "analyses/gui/exponential_smoothing_dialog.h"
 #include "analyses/gui/moving_average_dialog.h"
+#include "analyses/gui/multistep_stepper.h"
 #include "common/gui/spin_button.h"
 #include "frame_fixture.h"
+#include "graphs/gui/graph_openers.h"
+#include "graphs/gui/graph_window.h"
 
 namespace {
 
@@ -113,6 +116,20 @@ TEST_F(SmoothingDialogs, ExponentialSmoothingRefusesAConstantAboveOne)
     EXPECT_EQ(messages(), Lines{"Smoothing Constant must be between 0 and 1"});
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(openWorksheets().size(), 1u);
+}
+
+TEST_F(SmoothingDialogs, GraphWindowsAndTheStepperOpenThemToo)
+{
+    worksheet({{"x", {"1", "2"}}});
+    MdiChild* graph = createRegressionGraph("x");
+    MdiChild* stepper = openMultiStepStepper();
+    for (MdiChild* window : {graph, stepper}) {
+        frame.activateChild(window);
+        EXPECT_NE(openFromMenu<MovingAverageDialog>(*window, "MovingAverage1", "MovingAverage"), nullptr);
+        EXPECT_NE(openFromMenu<ExponentialSmoothingDialog>(*window, "ExponentialSmoothing1", "ExponentialSmoothing"),
+                  nullptr);
+    }
+    EXPECT_EQ(frame.findChildren<MovingAverageDialog*>().size(), 2);
 }
 
 }  // namespace
