@@ -1,7 +1,9 @@
+#include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QFrame>
+#include <algorithm>
 
+#include "analyses/gui/analysis_commands.h"
 #include "analyses/gui/multistep_picker_dialog.h"
 #include "analyses/gui/multistep_stepper.h"
 #include "analyses/gui/trend_regression_dialog.h"
@@ -104,8 +106,12 @@ TEST_F(Multistep, SixForwardStepsOpenTheSixDialogsPrefilledInOrder)
 {
     MultiStepStepper* stepper = startWithYThenX();
     ASSERT_NE(stepper, nullptr);
-    // Step 5's amplitude estimation opens only once its command exists.
-    const std::vector<const char*> forms = {"Regression", "ACTest", "CrossCorrelation", "PEInMom", "", "DiscCo"};
+    // Step 5 opens nothing, and harms nothing, while amplitude estimation has no command.
+    const Lines handlers = analysisCommandHandlers();
+    const bool amplitude =
+        std::find(handlers.begin(), handlers.end(), "ConstantAmplitudeEstimation1Click") != handlers.end();
+    const std::vector<const char*> forms = {"Regression", "ACTest", "CrossCorrelation",
+                                            "PEInMom", amplitude ? "AmpEst" : "", "DiscCo"};
     for (int step = 1; step <= 6; ++step) {
         SCOPED_TRACE(step);
         AnalysisDialog* dialog = press(stepper->forwardButton());
