@@ -7,8 +7,8 @@
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "worksheet/variable_picker.h"
 #include "results/report_sink.h"
+#include "worksheet/variable_picker.h"
 #include "worksheet/worksheet_grid.h"
 
 namespace {

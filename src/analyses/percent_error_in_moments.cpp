@@ -6,8 +6,8 @@
 
 #include "analyses/stats/column_statistics.h"
 #include "common/numbers.h"
-#include "worksheet/variable_picker.h"
 #include "results/report_sink.h"
+#include "worksheet/variable_picker.h"
 
 namespace {
 

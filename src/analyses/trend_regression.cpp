@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "analyses/multistep_state.h"
+#include "analyses/output_sheet.h"
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "worksheet/variable_picker.h"
 #include "common/workbench.h"
 #include "graphs/chart_model.h"
 #include "graphs/variable_chart.h"
 #include "results/report_sink.h"
 #include "worksheet/grid_store.h"
+#include "worksheet/variable_picker.h"
 #include "worksheet/worksheet_grid.h"
 
 namespace {
@@ -150,37 +150,6 @@ void reportFit(ReportSink& report, TrendModel model, const PickedVariable& varia
     report.appendLine(" ");
 }
 
-// The output worksheet of one OK: one column per fitted variable, the row
-// count following the longest column and the sheet widening as needed.
-class OutputSheet {
-public:
-    explicit OutputSheet(WorksheetRef sheet) : sheet_(sheet) {}
-
-    std::size_t addColumn(const std::string& name)
-    {
-        GridStore& grid = *sheet_.grid;
-        std::size_t column = 1;
-        while (!grid.cell(column, 1).empty())
-            ++column;
-        growColumnsTo(grid, column);
-        grid.setCell(column, 1, name);
-        return column;
-    }
-
-    void holdRows(std::size_t dataPoints)
-    {
-        rows_ = std::max(rows_, dataPoints + 2);
-        sheet_.grid->setRowCount(rows_);
-    }
-
-    std::string keyOf(std::size_t column) const { return VariableKey(*sheet_.grid, sheet_.number, column); }
-    GridStore& grid() { return *sheet_.grid; }
-
-private:
-    WorksheetRef sheet_;
-    std::size_t rows_ = 0;
-};
-
 void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<long double>& y, const TimeAxis& time,
                   ChartModel& chart, OutputSheet& output, std::size_t column)
 {
@@ -194,7 +163,7 @@ void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<l
         if (shown < minimum)
             minimum = shown;
     };
-    output.holdRows(y.size());
+    output.holdRows(y.size() + 2);
     GridStore& grid = output.grid();
     for (std::size_t k = 1; k <= y.size(); ++k) {
         const long double t = time.at(k);
@@ -262,7 +231,6 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
         return;
 
     OutputSheet output(run.bench.newOutputWorksheet());
-    std::optional<std::string> firstKey, secondKey;
     for (std::size_t i = 0; i < picked.size(); ++i) {
         const PickedVariable& variable = picked[i];
         const std::vector<long double>& y = values[i];
@@ -272,15 +240,7 @@ void runTrendRegression(const AnalysisRun& run, const TrendRegressionInput& inpu
         const Coefficients fit = fitModel(input.model, y, time);
         reportFit(run.bench.results(), input.model, variable, fit);
 
-        const std::size_t column = output.addColumn(variable.name + textsOf(input.model).columnSuffix);
-        if (variable.selectedIndex == 0)
-            firstKey = output.keyOf(column);
-        if (variable.selectedIndex == 1)
-            secondKey = output.keyOf(column);
-        if (firstKey && secondKey) {
-            multiStepState().MultiStepVariable1 = *firstKey;
-            multiStepState().MultiStepVariable2 = *secondKey;
-        }
+        const std::size_t column = output.addColumn(variable, textsOf(input.model).columnSuffix);
         drawAndWrite(input.model, fit, y, time, openVariableChart(run.bench, GraphKind::Regression, variable.name),
                      output, column);
     }

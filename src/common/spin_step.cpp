@@ -10,8 +10,11 @@ std::string stepField(std::string_view text, const SpinStep& spin, bool up)
         return std::string(text);
     }
     const long double value = toReal(text);
-    if (up)
+    if (up) {
+        if (spin.mayStepUp && !spin.mayStepUp(value))
+            return std::string(text);
         return formatGeneral(checkedResult(value + spin.step));
+    }
     if (spin.mayStepDown && !spin.mayStepDown(value))
         return std::string(text);
     return formatGeneral(checkedResult(value - spin.step));

@@ -6,9 +6,9 @@
 #include "analyses/analysis_base.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
-#include "worksheet/variable_picker.h"
 #include "graphs/chart_model.h"
 #include "worksheet/grid_store.h"
+#include "worksheet/variable_picker.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../common/fake_workbench.h"
 #include "common/message_boxes.h"
 #include "worksheet/variable_picker.h"
-#include "../common/fake_workbench.h"
 
 namespace {
 using Keys = std::vector<std::string>;

@@ -7,7 +7,10 @@
 #include "analyses/gui/autocorrelation_test_dialog.h"
 #include "analyses/gui/cross_correlation_dialog.h"
 #include "analyses/gui/discrepancy_coefficient_dialog.h"
+#include "analyses/gui/exponential_smoothing_dialog.h"
 #include "analyses/gui/moments_dialog.h"
+#include "analyses/gui/moving_average_dialog.h"
+#include "analyses/gui/multistep_picker_dialog.h"
 #include "analyses/gui/qt_workbench.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "app/gui/main_frame.h"
@@ -29,7 +32,10 @@ const AnalysisCommand kCommands[] = {
     {"CrossCorrelation1Click", &makeDialog<CrossCorrelationDialog>},
     {"AutoCorrelationTest1Click", &makeDialog<AutocorrelationTestDialog>},
     {"Regression1Click", &makeDialog<TrendRegressionDialog>},
+    {"MovingAverage1Click", &makeDialog<MovingAverageDialog>},
+    {"Exponentialsmoothing1Click", &makeDialog<ExponentialSmoothingDialog>},
     {"DiscrepencyCoefficient1Click", &makeDialog<DiscrepancyCoefficientDialog>},
+    {"MultiStepValdationTest1Click", &makeDialog<MultiStepPickerDialog>},
 };
 }  // namespace
 

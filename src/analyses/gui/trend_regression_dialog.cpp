@@ -3,32 +3,8 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 
+#include "analyses/gui/output_sheet_refresh.h"
 #include "analyses/trend_regression.h"
-#include "app/gui/shell.h"
-#include "worksheet/gui/worksheet_window.h"
-
-namespace {
-WorksheetWindow* lastWorksheet()
-{
-    const std::vector<WorksheetWindow*> sheets = openWorksheets();
-    return sheets.empty() ? nullptr : sheets.back();
-}
-
-// The analysis writes the output worksheet's cells behind its view; shows
-// them once the run ends, also when a fit failed half-way.
-class OutputSheetRefresh {
-public:
-    OutputSheetRefresh() : before_(lastWorksheet()) {}
-    ~OutputSheetRefresh()
-    {
-        if (WorksheetWindow* output = lastWorksheet(); output && output != before_)
-            output->gridChanged();
-    }
-
-private:
-    WorksheetWindow* before_;
-};
-}  // namespace
 
 TrendRegressionDialog::TrendRegressionDialog(Workbench& bench, QWidget* parent)
     : AnalysisDialog(pickerVariant("TRegression"), bench, parent)

@@ -241,6 +241,11 @@ QLineEdit* AnalysisDialog::addEdit(const QString& labelName, const QString& capt
     return edit;
 }
 
+QLabel* AnalysisDialog::addLabel(const QString& name, const QString& caption, const QRect& rect)
+{
+    return placeLabel(this, name, caption, rect);
+}
+
 SpinButton* AnalysisDialog::addSpinButton(const QString& name, QLineEdit* edit, SpinStep step, const QRect& rect)
 {
     auto* spin = new SpinButton(name, edit->accessibleName(), this);

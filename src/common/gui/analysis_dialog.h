@@ -57,6 +57,8 @@ protected:
     // is the label's caption without "&" and a trailing ":".
     QLineEdit* addEdit(const QString& labelName, const QString& caption, const QString& editName,
                        const QString& text, const QRect& labelRect, const QRect& editRect);
+    // A label of its own, no edit's buddy.
+    QLabel* addLabel(const QString& name, const QString& caption, const QRect& rect);
     // Steps the edit by the rule; invalid texts show their message.
     SpinButton* addSpinButton(const QString& name, QLineEdit* edit, SpinStep step, const QRect& rect);
     QCheckBox* addCheckBox(const QString& name, const QString& caption, bool checked, const QRect& rect);

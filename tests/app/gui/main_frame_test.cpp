@@ -136,13 +136,13 @@ TEST_F(Frame, ButtonsOfCommandsNotBuiltAreDisabled)
 TEST_F(Frame, RegisteringAHandlerEnablesItsButtonAndMenuItemEverywhere)
 {
     WorksheetWindow* sheet = newWorksheet();
-    QAction* moments = sheet->menuItem("MultiStepValdationTest1");
-    QAction* resultsMoments = resultsSheet().menuItem("MultiStepValdationTest1");
+    QAction* moments = sheet->menuItem("EstimationofTrendinAmplitude1");
+    QAction* resultsMoments = resultsSheet().menuItem("EstimationofTrendinAmplitude1");
     EXPECT_FALSE(moments->isEnabled());
     int runs = 0;
     {
         QObject context;
-        commandHub().registerHandler("MultiStepValdationTest1Click", [&runs] { ++runs; }, &context);
+        commandHub().registerHandler("EstimationofTrendinAmplitude1Click", [&runs] { ++runs; }, &context);
         commandHub().registerHandler("Open1Click", [&runs] { runs += 10; }, &context);
         EXPECT_TRUE(moments->isEnabled());
         EXPECT_TRUE(resultsMoments->isEnabled());
