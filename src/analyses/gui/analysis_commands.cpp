@@ -8,7 +8,10 @@
 #include "analyses/gui/cross_correlation_dialog.h"
 #include "analyses/gui/discrepancy_coefficient_dialog.h"
 #include "analyses/gui/moments_dialog.h"
+#include "analyses/gui/partial_autocorrelation_dialog.h"
+#include "analyses/gui/partial_autocorrelation_test_dialog.h"
 #include "analyses/gui/qt_workbench.h"
+#include "analyses/gui/spectral_density_dialog.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
@@ -30,6 +33,9 @@ const AnalysisCommand kCommands[] = {
     {"AutoCorrelationTest1Click", &makeDialog<AutocorrelationTestDialog>},
     {"Regression1Click", &makeDialog<TrendRegressionDialog>},
     {"DiscrepencyCoefficient1Click", &makeDialog<DiscrepancyCoefficientDialog>},
+    {"PartialAutoCorrelation1Click", &makeDialog<PartialAutocorrelationDialog>},
+    {"PartialAutoCorrelationTest1Click", &makeDialog<PartialAutocorrelationTestDialog>},
+    {"SpectralDensityFunction1Click", &makeDialog<SpectralDensityDialog>},
 };
 }  // namespace
 
