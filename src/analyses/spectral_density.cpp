@@ -1,5 +1,6 @@
 #include "analyses/spectral_density.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,8 +19,10 @@ constexpr long double kInversePi = 0xA.2F9836E4E44152Ap-5L;
 
 // Lags whose cosines are taken directly; beyond, cos(wk) comes from the
 // angle sum of a multiple of the block and a lag within it, so a long series
-// needs some hundred cosines per period instead of one per lag and period.
-// Series of up to 2 * kCosineBlock points get every cosine directly.
+// needs some hundred extended cosines per period instead of one per lag (a
+// cosine costs as much as a few hundred multiplications). The sum can differ
+// from the direct cosine in the last extended bit, which the double terms
+// do not keep. With M up to the block every cosine is taken directly.
 constexpr int kCosineBlock = 64;
 
 // cos(w k) for k = 0 .. m.
@@ -111,7 +114,8 @@ void reportVariable(const Variable& v, ReportSink& report, ChartModel& chart)
     appendHeading(report, "Spectral Density Function Calculations");
     appendVariableLines(report, v.picked);
     report.appendLine(" ");
-    chart.setThisSerie(static_cast<int>(v.picked.selectedIndex));
+    // The one series, whatever else a pre-filled Selected list holds.
+    chart.setThisSerie(0);
     report.appendLine("# Of Data Points\t" + std::to_string(v.n));
     report.appendLine(" ");
 
@@ -124,7 +128,7 @@ void reportVariable(const Variable& v, ReportSink& report, ChartModel& chart)
         fTexts.push_back(formatGeneral(d.f[i]));
         report.appendLine("w(" + std::to_string(i) + "):\t" + formatFixed(d.w[i]) + "\tT:\t" + period + "\tf(w" +
                           std::to_string(i) + "):\t" + formatFixed(d.f[i]));
-        writeBoundedPoint(chart, static_cast<int>(v.picked.selectedIndex), v.m - i, d.f[i], bounds);
+        writeBoundedPoint(chart, 0, v.m - i, d.f[i], bounds);
     }
     chart.dataClose();
     // Fewer than 4 data points give no density to bound the axis.
