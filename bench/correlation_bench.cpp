@@ -5,114 +5,16 @@
 // R's acf and ccf on the same data in the same run and prints the ratios.
 #include <unistd.h>
 
-#include <chrono>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <string>
-#include <vector>
-
 #include "analyses/autocorrelation.h"
 #include "analyses/autocorrelation_test.h"
 #include "analyses/cross_correlation.h"
+#include "bench_series.h"
 #include "common/message_boxes.h"
-#include "common/numbers.h"
-#include "worksheet/worksheet_grid.h"
-
-#include "../tests/common/fake_workbench.h"
 
 namespace {
 
 constexpr int kLongSeries = 1000000;
 constexpr int kTestSeries = 20000;
-
-// Two noisy oscillations like a model run and the real series, as the
-// worksheet holds them (texts of up to 6 decimals).
-std::vector<std::vector<double>> makeSeries(int n)
-{
-    std::mt19937 random(11);
-    std::normal_distribution<double> noise(0.0, 5.0);
-    std::vector<std::vector<double>> series(2, std::vector<double>(n));
-    for (int i = 0; i < n; ++i) {
-        series[0][i] = std::round((100.0 * std::sin(i * 0.2) + noise(random)) * 1e6) / 1e6;
-        series[1][i] = std::round((90.0 * std::sin(i * 0.2 + 0.3) + noise(random)) * 1e6) / 1e6;
-    }
-    return series;
-}
-
-// A workbench whose worksheet 1 holds the series.
-void fillWorksheet(FakeWorkbench& bench, const std::vector<std::vector<double>>& series)
-{
-    GridStore& grid = bench.addWorksheet();
-    for (std::size_t c = 0; c < series.size(); ++c) {
-        grid.setCell(c + 1, 1, c == 0 ? "model" : "real");
-        grid.reserveRows(c + 1, series[c].size() + 2);
-        for (std::size_t i = 0; i < series[c].size(); ++i)
-            grid.setCell(c + 1, i + 2, formatGeneral(series[c][i]));
-    }
-    growRowsTo(grid, series[0].size() + 1);
-}
-
-void writeColumns(const std::string& path, const std::vector<std::vector<double>>& series)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::fprintf(file, "model\treal\n");
-    for (std::size_t i = 0; i < series[0].size(); ++i)
-        std::fprintf(file, "%.6f\t%.6f\n", series[0][i], series[1][i]);
-    std::fclose(file);
-}
-
-// Whether the last run wrote its lines and filled its chart.
-bool filled(const FakeWorkbench& bench, int points, std::size_t lines)
-{
-    return !bench.charts.empty() && bench.charts.back().model.pointCount() == points && bench.lines.size() == lines;
-}
-
-template <typename F>
-double bestSeconds(int repeats, F&& f)
-{
-    double best = 1e30;
-    for (int r = 0; r < repeats; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-// R's best of five for acf and ccf at lag 30 on the file's two columns;
-// negative when R is not there.
-std::pair<double, double> timeR(const std::string& dataPath)
-{
-    if (std::system("command -v Rscript > /dev/null 2>&1") != 0)
-        return {-1, -1};
-    const std::string out = dataPath + ".r.txt";
-    const std::string script =
-        "d <- read.delim('" + dataPath + "'); x <- d$model; y <- d$real;"
-        "best <- function(f) min(sapply(1:5, function(i) system.time(f())[['elapsed']]));"
-        "a <- best(function() acf(x, lag.max = 30, plot = FALSE));"
-        "c <- best(function() ccf(x, y, lag.max = 30, plot = FALSE));"
-        "cat(a, c, file = '" + out + "')";
-    const std::string scriptPath = dataPath + ".R";
-    if (std::FILE* file = std::fopen(scriptPath.c_str(), "w")) {
-        std::fputs(script.c_str(), file);
-        std::fclose(file);
-    }
-    const int status = std::system(("Rscript " + scriptPath + " > /dev/null 2>&1").c_str());
-    std::filesystem::remove(scriptPath);
-    if (status != 0)
-        return {-1, -1};
-    double a = -1, c = -1;
-    if (std::FILE* file = std::fopen(out.c_str(), "r")) {
-        if (std::fscanf(file, "%lf %lf", &a, &c) != 2)
-            a = c = -1;
-        std::fclose(file);
-    }
-    std::filesystem::remove(out);
-    return {a, c};
-}
 
 }  // namespace
 
@@ -152,7 +54,10 @@ int main()
     const std::string dataPath =
         (std::filesystem::temp_directory_path() / ("quorvel_correlation_bench_" + std::to_string(getpid()))).string();
     writeColumns(dataPath, longSeries);
-    const auto [rAcf, rCcf] = timeR(dataPath);
+    const std::vector<double> r =
+        timeR(dataPath, {"acf(x, lag.max = 30, plot = FALSE)", "ccf(x, y, lag.max = 30, plot = FALSE)"});
+    const double rAcf = r.empty() ? -1 : r[0];
+    const double rCcf = r.empty() ? -1 : r[1];
     std::filesystem::remove(dataPath);
 
     std::printf("autocorrelation, lags 0..30, %d points:        %7.1f ms", kLongSeries, ac * 1e3);

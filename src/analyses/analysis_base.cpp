@@ -112,3 +112,11 @@ void appendVariableLines(ReportSink& sink, const PickedVariable& variable)
     sink.appendLine(labelLine(variable));
     sink.appendLine(locationLine(variable));
 }
+
+bool requireVariance(double c0, const std::string& key)
+{
+    if (c0 != 0.0)
+        return true;
+    messageBoxes().error(key + " Has No Variance");
+    return false;
+}

@@ -82,3 +82,7 @@ void appendVariableLines(ReportSink& sink, const PickedVariable& variable);
 
 inline constexpr char TAB = '\t';
 inline constexpr char QUOTE = '"';
+
+// A variable whose autocovariance c(0) is 0 has no autocorrelations: shows
+// key + " Has No Variance" and returns false.
+bool requireVariance(double c0, const std::string& key);

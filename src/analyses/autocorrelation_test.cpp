@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "analyses/chart_bounds.h"
 #include "analyses/stats/column_statistics.h"
 #include "analyses/lag_fields.h"
 #include "analyses/stats/lagged_sums.h"
@@ -45,25 +46,6 @@ std::vector<long double> autocorrelationTable(const Series& s)
     for (std::size_t k = 0; k < c.size(); ++k)
         r[k] = plainValue(formatGeneral(static_cast<long double>(c[k]) / s.c0));
     return r;
-}
-
-struct Bounds {
-    double max = -1e230;
-    double min = 1e230;
-    void take(float value)
-    {
-        if (value > max)
-            max = value;
-        if (value < min)
-            min = value;
-    }
-};
-
-void writePoint(ChartModel& chart, int series, int point, long double value, Bounds& bounds)
-{
-    chart.setThisSerie(series);
-    chart.setPointValue(point, value);
-    bounds.take(chart.pointValue(point));
 }
 
 }  // namespace
@@ -115,16 +97,16 @@ bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInp
     appendVariableLines(report, pair->second);
     report.appendLine(" ");
 
-    Bounds bounds;
+    ChartBounds bounds;
     for (int k = lags.lo; k <= std::min(lags.hi, n); ++k) {
         const double v1 = autoCorrelationVariance(r1, k);
         const double v2 = autoCorrelationVariance(r2, k);
         const long double variance = static_cast<long double>(v1) + v2;
         const long double band = checkedSqrt(variance);
         const int point = k - lags.lo;
-        writePoint(chart, 1, point, r1[k] - r2[k], bounds);
-        writePoint(chart, 0, point, band * -2.0L, bounds);
-        writePoint(chart, 2, point, band * 2.0L, bounds);
+        writeBoundedPoint(chart, 1, point, r1[k] - r2[k], bounds);
+        writeBoundedPoint(chart, 0, point, band * -2.0L, bounds);
+        writeBoundedPoint(chart, 2, point, band * 2.0L, bounds);
         report.appendLine("Lag:\t" + std::to_string(k) + "\tr1(k):\t" + formatFixed(r1[k]) + "\t\tV(r1(k))\t" +
                           formatFixed(v1) + "\t\tr2(k):\t" + formatFixed(r2[k]) + "\t\tV(r2(k))\t" +
                           formatFixed(v2) + "\t\tV(r1(k)-r2(k))\t" + formatFixed(variance));

@@ -1,16 +1,27 @@
 #include "analyses/lag_fields.h"
 
+#include <limits>
 #include <utility>
 
 #include "common/numbers.h"
 
 namespace {
 
+long double smallestLag(LagSign sign)
+{
+    switch (sign) {
+    case LagSign::NotNegative: return 0.0L;
+    case LagSign::Positive: return 1.0L;
+    case LagSign::Any: break;
+    }
+    return -std::numeric_limits<long double>::infinity();
+}
+
 bool lagFieldPasses(std::string_view text, LagSign sign)
 {
     if (!isIntegerField(text))
         return false;
-    return sign == LagSign::Any || plainValue(text) >= 0.0L;
+    return plainValue(text) >= smallestLag(sign);
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ SpinStep lagSpinStep(std::string_view label, LagSign sign)
     SpinStep spin;
     spin.valid = [sign](std::string_view text) { return lagFieldPasses(text, sign); };
     spin.message = [label = std::string(label)](std::string_view text) { return lagFieldMessage(label, text); };
-    if (sign == LagSign::NotNegative)
-        spin.mayStepDown = [](long double value) { return value >= 1.0L; };
+    if (sign != LagSign::Any)
+        spin.mayStepDown = [sign](long double value) { return value - 1.0L >= smallestLag(sign); };
     return spin;
 }

@@ -10,9 +10,9 @@
 // Label + " " QUOTE " " + text + " " QUOTE " Is Not A Valid Integer Value".
 std::string lagFieldMessage(std::string_view label, std::string_view text);
 
-// Which values a lag field takes: any whole number, or (the test dialogs)
-// only 0 and above.
-enum class LagSign { Any, NotNegative };
+// Which values a lag field takes: any whole number, only 0 and above (the
+// autocorrelation test), or only 1 and above (the partial autocorrelations).
+enum class LagSign { Any, NotNegative, Positive };
 
 // Tests From Lag, then To Lag; shows the first failure only. True when both pass.
 bool lagFieldsValid(std::string_view fromText, std::string_view toText, LagSign sign);
@@ -30,5 +30,6 @@ struct LagRange {
 LagRange convertLagRange(std::string_view fromText, std::string_view toText);
 
 // The spin buttons of a lag field: steps of 1, the field's message on an
-// invalid text; NotNegative fields do not step below 0.
+// invalid text; NotNegative fields do not step below 0, Positive ones not
+// below 1.
 SpinStep lagSpinStep(std::string_view label, LagSign sign);

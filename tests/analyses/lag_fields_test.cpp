@@ -4,7 +4,7 @@
 #include "common/command_error.h"
 #include "common/message_boxes.h"
 
-TEST(LagFields, SpinButtonsStepByOneAndTheTestFieldsStopAtZero)
+TEST(LagFields, SpinButtonsStepByOneAndTheTestFieldsStopAtTheirSmallestLag)
 {
     struct Case {
         LagSign sign;
@@ -22,6 +22,11 @@ TEST(LagFields, SpinButtonsStepByOneAndTheTestFieldsStopAtZero)
         {LagSign::NotNegative, "1", false, "0", ""},
         {LagSign::NotNegative, "3", true, "4", ""},
         {LagSign::NotNegative, "-1", true, "-1", "From Lag \" -1 \" Is Not A Valid Integer Value"},
+        {LagSign::Positive, "1", false, "1", ""},
+        {LagSign::Positive, "2", false, "1", ""},
+        {LagSign::Positive, "3", true, "4", ""},
+        {LagSign::Positive, "0", true, "0", "From Lag \" 0 \" Is Not A Valid Integer Value"},
+        {LagSign::Positive, "0", false, "0", "From Lag \" 0 \" Is Not A Valid Integer Value"},
     };
     for (const Case& c : cases) {
         ScopedRecordingBoxes boxes;

@@ -86,3 +86,12 @@ static const ScreenshotRender autocorrelationDialog("autocorrelation_dialog", []
     QApplication::processEvents();
     return dialog;
 });
+
+// The one-variable picker: with its entry selected, ">>" and Available are disabled.
+static const ScreenshotRender spectralDensityDialog("spectral_density_dialog", [](MainFrame&) -> QWidget* {
+    openTwoWorksheets();
+    AnalysisDialog* dialog = openAnalysisDialog("SpectralDensityFunction1Click");
+    moveRows(dialog, {1, 2});
+    QApplication::processEvents();
+    return dialog;
+});

@@ -11,7 +11,10 @@
 #include "analyses/gui/moments_dialog.h"
 #include "analyses/gui/moving_average_dialog.h"
 #include "analyses/gui/multistep_picker_dialog.h"
+#include "analyses/gui/partial_autocorrelation_dialog.h"
+#include "analyses/gui/partial_autocorrelation_test_dialog.h"
 #include "analyses/gui/qt_workbench.h"
+#include "analyses/gui/spectral_density_dialog.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
@@ -36,6 +39,9 @@ const AnalysisCommand kCommands[] = {
     {"Exponentialsmoothing1Click", &makeDialog<ExponentialSmoothingDialog>},
     {"DiscrepencyCoefficient1Click", &makeDialog<DiscrepancyCoefficientDialog>},
     {"MultiStepValdationTest1Click", &makeDialog<MultiStepPickerDialog>},
+    {"PartialAutoCorrelation1Click", &makeDialog<PartialAutocorrelationDialog>},
+    {"PartialAutoCorrelationTest1Click", &makeDialog<PartialAutocorrelationTestDialog>},
+    {"SpectralDensityFunction1Click", &makeDialog<SpectralDensityDialog>},
 };
 }  // namespace
 

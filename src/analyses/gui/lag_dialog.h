@@ -7,7 +7,8 @@ class QLineEdit;
 
 // A picker dialog with the From Lag and To Lag fields (Label3 and Edit1 with
 // SpinButton1, Label4 and Edit2 with SpinButton2) under its lists: the
-// autocorrelation, the autocorrelation test and the cross-correlation.
+// autocorrelation, the autocorrelation test, the cross-correlation and the
+// two partial autocorrelations.
 class LagDialog : public AnalysisDialog {
     Q_OBJECT
 public:

@@ -243,21 +243,27 @@ SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double
     return fit;
 }
 
-void durbinLevinson(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int order)
+void durbinLevinsonOrder(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int k)
 {
     auto r = [&](int j) { return source.value(sourceColumn, static_cast<std::size_t>(j)); };
-    auto phi = [&](int k, int j) { return target.value(static_cast<std::size_t>(k), static_cast<std::size_t>(j)); };
-    target.setText(1, 1, source.text(sourceColumn, 1));
-    for (int k = 1; k <= order; ++k) {
-        long double s1 = 0.0L, s2 = 0.0L;
-        for (int j = 1; j < k; ++j) {
-            s1 = sumStored(s1, phi(k - 1, j) * r(k - j));
-            s2 = sumStored(s2, phi(k - 1, j) * r(j));
-        }
-        const std::size_t diagonal = static_cast<std::size_t>(k);
-        target.setValue(diagonal, diagonal, checkedDivide(r(k) - s1, 1.0L - s2));
-        const long double phiKK = phi(k, k);
-        for (int j = 1; j < k; ++j)
-            target.setValue(diagonal, static_cast<std::size_t>(j), phi(k - 1, j) - phiKK * phi(k - 1, k - j));
+    auto phi = [&](int order, int j) {
+        return target.value(static_cast<std::size_t>(order), static_cast<std::size_t>(j));
+    };
+    long double s1 = 0.0L, s2 = 0.0L;
+    for (int j = 1; j < k; ++j) {
+        s1 = sumStored(s1, phi(k - 1, j) * r(k - j));
+        s2 = sumStored(s2, phi(k - 1, j) * r(j));
     }
+    const std::size_t diagonal = static_cast<std::size_t>(k);
+    target.setValue(diagonal, diagonal, checkedDivide(r(k) - s1, 1.0L - s2));
+    const long double phiKK = phi(k, k);
+    for (int j = 1; j < k; ++j)
+        target.setValue(diagonal, static_cast<std::size_t>(j), phi(k - 1, j) - phiKK * phi(k - 1, k - j));
+}
+
+void durbinLevinson(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int order)
+{
+    target.setText(1, 1, source.text(sourceColumn, 1));
+    for (int k = 1; k <= order; ++k)
+        durbinLevinsonOrder(source, sourceColumn, target, k);
 }

@@ -82,6 +82,10 @@ SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double
 // source column: phi(k, j) goes to target column k, row j as General text,
 // phi(k, k) being the partial autocorrelation at lag k.
 void durbinLevinson(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int order);
+// One order k of that recursion, from order k - 1 already in the target (none
+// for k = 1): extending order by order gives the values of a whole run. A
+// zero divisor 1 - sum phi(k - 1, j) r(j) is an ArithmeticError.
+void durbinLevinsonOrder(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int k);
 
 // The 80-bit pi (mantissa C90FDAA22168C235).
 inline constexpr long double kPi = 0xC.90FDAA22168C235p-2L;

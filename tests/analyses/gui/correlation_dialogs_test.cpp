@@ -18,6 +18,9 @@
 #include "analyses/gui/autocorrelation_dialog.h"
 #include "analyses/gui/autocorrelation_test_dialog.h"
 #include "analyses/gui/cross_correlation_dialog.h"
+#include "analyses/gui/partial_autocorrelation_dialog.h"
+#include "analyses/gui/partial_autocorrelation_test_dialog.h"
+#include "analyses/gui/spectral_density_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
@@ -407,4 +410,153 @@ TEST_F(CorrelationDialogs, TheThreeDialogsAtTheirDesignValues)
         QTest::keyClick(d, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible()) << c.item;
     }
+}
+
+TEST_F(CorrelationDialogs, ThePartialAutocorrelationsAndTheSpectralDensityFromEachWindowsMenu)
+{
+    setColumn(1, "y", {"1", "2"});
+    struct Case {
+        const char* item;
+        const char* form;
+        const char* caption;
+        int selectedHeight;
+        bool lags;
+    };
+    const Case cases[] = {
+        {"PartialAutoCorrelation1", "PartialAutoCorrelation", "Partial AutoCorrelation", 116, true},
+        {"PartialAutoCorrelationTest1", "PACTest", "Partial AutoCorrelation Test", 46, true},
+        {"SpectralDensityFunction1", "Spectral", "Spectral Density Function", 116, false},
+    };
+    for (MdiChild* window : {static_cast<MdiChild*>(sheet), static_cast<MdiChild*>(&resultsSheet())})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.item);
+            ASSERT_TRUE(window->menuItem(c.item)->isEnabled());
+            window->menuItem(c.item)->trigger();
+            QApplication::processEvents();
+            auto* d = qobject_cast<AnalysisDialog*>(QApplication::activeWindow());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->objectName(), c.form);
+            EXPECT_EQ(d->windowTitle(), c.caption);
+            EXPECT_EQ(d->selectedList()->height(), c.selectedHeight);
+            EXPECT_FALSE(d->okButton()->isEnabled());
+            auto* lagDialog = qobject_cast<LagDialog*>(d);
+            ASSERT_EQ(lagDialog != nullptr, c.lags);
+            if (lagDialog) {
+                EXPECT_EQ(lagDialog->fromLagEdit()->text(), "1");
+                EXPECT_EQ(lagDialog->toLagEdit()->text(), "30");
+                EXPECT_FALSE(lagDialog->fromLagEdit()->focusPolicy() & Qt::TabFocus);
+            } else {
+                EXPECT_TRUE(d->findChildren<QLineEdit*>().empty());
+            }
+            QTest::keyClick(d, Qt::Key_Escape);
+            EXPECT_FALSE(d->isVisible());
+        }
+}
+
+TEST_F(CorrelationDialogs, PartialAutocorrelationLeavesTheResultsSheetWhereItWas)
+{
+    setColumn(1, "y", {"1", "2", "3", "4", "5"});
+    auto* d = openFromMenu<PartialAutocorrelationDialog>(*sheet, "PartialAutoCorrelation1");
+    ASSERT_NE(d, nullptr);
+    choose(d, {"y.W1.A"});
+    pressOk(d);
+
+    const Lines lines = reported();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[8], "Lag:\t1\tPACF(k):\t0.5000000");
+    EXPECT_EQ(lines[11], "Lag:\t4\tPACF(k):\t7.7500000");
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "Partial AutoCorrelation Graph 1");
+    EXPECT_EQ(graph->model().titleText(2), "Partial AutoCorrelation Graph");
+    EXPECT_EQ(graph->model().axisBound(0), -1.0f);
+    EXPECT_EQ(graph->model().axisBound(1), 1.0f);
+    const auto order = stacking();
+    EXPECT_EQ(order.back(), graph);
+    EXPECT_EQ(order[order.size() - 2], sheet);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CorrelationDialogs, ThePartialAutocorrelationLagsStepNoLowerThanOne)
+{
+    setColumn(1, "y", {"1", "2"});
+    auto* d = openFromMenu<PartialAutocorrelationDialog>(*sheet, "PartialAutoCorrelation1");
+    auto* down = d->findChild<SpinButton*>("SpinButton1")->downButton();
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(d->fromLagEdit()->text(), "1");
+    type(d->fromLagEdit(), "2");
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(d->fromLagEdit()->text(), "1");
+    type(d->toLagEdit(), "0");
+    QTest::mouseClick(d->findChild<SpinButton*>("SpinButton2")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(d->toLagEdit()->text(), "0");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "To Lag \" 0 \" Is Not A Valid Integer Value");
+}
+
+TEST_F(CorrelationDialogs, PartialAutocorrelationTestOfFourPointsReportsThreeLags)
+{
+    setColumn(1, "model", {"1", "2", "3", "4"});
+    setColumn(2, "real", {"2", "1", "4", "3"});
+    auto* d = openFromMenu<PartialAutocorrelationTestDialog>(resultsSheet(), "PartialAutoCorrelationTest1");
+    ASSERT_NE(d, nullptr);
+    choose(d, {"model.W1.A", "real.W1.B"});
+    pressOk(d);
+
+    const Lines lines = reported();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[8], "V(PAC(k)):\t\t0.25");
+    EXPECT_EQ(lines[12], "Lag:\t3\tPAC1(k):\t-3.6666667\t\tPAC2(k):\t-1.0000000");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "Partial AutoCorrelation Test Graph 1");
+    EXPECT_EQ(graph->model().seriesCount(), 3);
+}
+
+// The spectral density chart is numbered in the autocorrelation graphs' list.
+TEST_F(CorrelationDialogs, SpectralDensityOfTheLynxTrappingsTakesOneVariable)
+{
+    readFile("real_lynx_trappings_1821_1934.txt");
+    auto* ac = openFromMenu<AutocorrelationDialog>(*sheet, "AutoCorrelation1");
+    choose(ac, {"Lynx trapped.W1.B"});
+    pressOk(ac);
+    ASSERT_NE(activeGraph(), nullptr);
+    const std::size_t before = reported().size();
+
+    auto* d = openFromMenu<SpectralDensityDialog>(*activeGraph(), "SpectralDensityFunction1");
+    ASSERT_NE(d, nullptr);
+    QPushButton* toSelected = d->findChild<QPushButton*>("Button1");
+    d->availableList()->selectAll();
+    QTest::mouseClick(toSelected, Qt::LeftButton);
+    ASSERT_EQ(d->selectedList()->count(), 1);
+    EXPECT_EQ(d->selectedList()->item(0)->text(), "Year.W1.A");
+    EXPECT_EQ(d->availableList()->count(), 1);
+    EXPECT_FALSE(toSelected->isEnabled());
+    EXPECT_FALSE(d->availableList()->isEnabled());
+    EXPECT_TRUE(d->okButton()->isEnabled());
+    d->selectedList()->item(0)->setSelected(true);
+    QTest::mouseClick(d->findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    EXPECT_TRUE(toSelected->isEnabled());
+    EXPECT_TRUE(d->availableList()->isEnabled());
+    EXPECT_FALSE(d->okButton()->isEnabled());
+    choose(d, {"Lynx trapped.W1.B"});
+    pressOk(d);
+
+    const Lines all = reported();
+    const Lines lines(all.begin() + static_cast<long>(before), all.end());
+    ASSERT_EQ(lines.size(), 8u + 56u + 5u);
+    EXPECT_EQ(lines[6], "# Of Data Points\t114");
+    EXPECT_EQ(lines[8], "w(1):\t0.1102313\tT:\t57\tf(w1):\t1062831.8090000");
+    EXPECT_EQ(lines[65].substr(0, 21), "dominant period1:\t10\t");
+    EXPECT_FALSE(d->isVisible());
+    GraphWindow* graph = activeGraph();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->windowTitle(), "Spectral Density Function Graph 2");
+    EXPECT_EQ(graph->model().pointCount(), 57);
+    const auto order = stacking();
+    EXPECT_EQ(order[order.size() - 2], &resultsSheet());
+    EXPECT_TRUE(boxes.shown.empty());
 }

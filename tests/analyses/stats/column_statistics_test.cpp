@@ -266,6 +266,19 @@ TEST(ColumnStatistics, DurbinLevinsonPassesValuesThroughTheirTexts)
     EXPECT_EQ(target.text(2, 2), "0.010989010989011");
 }
 
+TEST(ColumnStatistics, DurbinLevinsonExtendedOrderByOrderFillsTheSameTable)
+{
+    const ScratchGrid source = scratchColumn({0.7L, 0.2L, -0.19L, -0.45L});
+    ScratchGrid whole, stepped;
+    durbinLevinson(source, 0, whole, 4);
+    for (int k = 1; k <= 4; ++k)
+        durbinLevinsonOrder(source, 0, stepped, k);
+    for (std::size_t k = 1; k <= 4; ++k)
+        for (std::size_t j = 1; j <= k; ++j)
+            EXPECT_EQ(stepped.text(k, j), whole.text(k, j)) << k << " " << j;
+    EXPECT_NE(whole.text(4, 4), "");
+}
+
 TEST(ColumnStatistics, DurbinLevinsonUnitCorrelationIsAZeroDivisor)
 {
     ScratchGrid target;

@@ -1,0 +1,69 @@
+// Times the partial autocorrelation (lags 1..30) on 1,000,000 points, the
+// spectral density on 20,000 points and the partial autocorrelation test
+// (lags 1..30) on two series of 20,000 points, through the real analyses:
+// worksheet texts in, report lines and a filled chart model out. When
+// Rscript is installed, times R's pacf on the same data in the same run and
+// prints the ratio.
+#include <unistd.h>
+
+#include "analyses/partial_autocorrelation.h"
+#include "analyses/partial_autocorrelation_test.h"
+#include "analyses/spectral_density.h"
+#include "bench_series.h"
+#include "common/message_boxes.h"
+
+namespace {
+
+constexpr int kLongSeries = 1000000;
+constexpr int kShortSeries = 20000;
+
+}  // namespace
+
+int main()
+{
+    RecordingMessageBoxes boxes;
+    setMessageBoxes(&boxes);
+
+    const auto longSeries = makeSeries(kLongSeries);
+    FakeWorkbench longBench;
+    fillWorksheet(longBench, longSeries);
+    const double pac = bestSeconds(3, [&] {
+        longBench.lines.clear();
+        runPartialAutocorrelation({longBench}, {"1", "30", {"model.W1.A"}});
+    });
+    const bool pacFilled = filled(longBench, 30, 39);
+
+    FakeWorkbench shortBench;
+    fillWorksheet(shortBench, makeSeries(kShortSeries));
+    const double spectral = bestSeconds(3, [&] {
+        shortBench.lines.clear();
+        runSpectralDensity({shortBench}, {{"model.W1.A"}});
+    });
+    const bool spectralFilled = filled(shortBench, kShortSeries / 2, 8 + (kShortSeries / 2 - 1) + 5);
+    const double test = bestSeconds(3, [&] {
+        shortBench.lines.clear();
+        runPartialAutocorrelationTest({shortBench}, {"1", "30", {"model.W1.A", "real.W1.B"}});
+    });
+    const bool testFilled = filled(shortBench, 30, 40);
+
+    if (!pacFilled || !spectralFilled || !testFilled || !boxes.shown.empty()) {
+        std::printf("a run did not complete as expected\n");
+        return 1;
+    }
+
+    const std::string dataPath = (std::filesystem::temp_directory_path() /
+                                  ("quorvel_partial_correlation_bench_" + std::to_string(getpid())))
+                                     .string();
+    writeColumns(dataPath, longSeries);
+    const std::vector<double> r = timeR(dataPath, {"pacf(x, lag.max = 30, plot = FALSE)"});
+    std::filesystem::remove(dataPath);
+
+    std::printf("partial autocorrelation, lags 1..30, %d points:        %7.1f ms", kLongSeries, pac * 1e3);
+    if (!r.empty())
+        std::printf("   R pacf %6.1f ms   ours/R %.2f", r[0] * 1e3, pac / r[0]);
+    std::printf("\nspectral density, %d points:                            %7.1f ms", kShortSeries, spectral * 1e3);
+    std::printf("\npartial autocorrelation test, lags 1..30, 2 x %d points: %7.1f ms\n", kShortSeries, test * 1e3);
+    if (r.empty())
+        std::printf("Rscript not found: no R comparison\n");
+    return 0;
+}

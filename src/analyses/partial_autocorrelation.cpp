@@ -1,0 +1,106 @@
+#include "analyses/partial_autocorrelation.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "analyses/lag_fields.h"
+#include "analyses/stats/column_statistics.h"
+#include "analyses/stats/lagged_sums.h"
+#include "common/numbers.h"
+#include "common/scratch_grid.h"
+#include "graphs/chart_model.h"
+#include "results/report_sink.h"
+
+namespace {
+
+// A variable with its autocovariances c(0) .. c(top), top = min(hi, n - 1):
+// the recursion needs no order beyond the last lag that gets a line.
+struct Variable {
+    PickedVariable picked;
+    int n = 0;
+    std::vector<double> c;
+};
+
+std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVariable>& walk,
+                                                   const std::vector<std::vector<long double>>& walkValues,
+                                                   const std::vector<std::string>& selected, const LagRange& lags)
+{
+    std::vector<Variable> variables;
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const std::vector<long double>& values = walkValues[i];
+        const int n = static_cast<int>(values.size());
+        Variable v{walk[i], n, autoCovariances(values, columnMean(values).mean, 0, std::min(lags.hi, n - 1))};
+        if (!requireVariance(v.c[0], selected[v.picked.selectedIndex]))
+            return std::nullopt;
+        variables.push_back(std::move(v));
+    }
+    return variables;
+}
+
+// phi(k, k) for k = 1 .. top, as read back from the recursion's table.
+std::vector<long double> partialAutocorrelations(const std::vector<double>& c)
+{
+    const int top = static_cast<int>(c.size()) - 1;
+    ScratchGrid ac;
+    for (int k = 0; k <= top; ++k)
+        ac.setValue(0, static_cast<std::size_t>(k), static_cast<long double>(c[k]) / c[0]);
+    ScratchGrid pac;
+    durbinLevinson(ac, 0, pac, top);
+    std::vector<long double> phi(static_cast<std::size_t>(top) + 1, 0.0L);
+    for (int k = 1; k <= top; ++k)
+        phi[k] = pac.value(static_cast<std::size_t>(k), static_cast<std::size_t>(k));
+    return phi;
+}
+
+void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report, ChartModel& chart)
+{
+    const std::vector<long double> phi = partialAutocorrelations(v.c);
+    appendHeading(report, "Partial AutoCorrelation Calculations");
+    appendVariableLines(report, v.picked);
+    report.appendLine(" ");
+    chart.setThisSerie(static_cast<int>(v.picked.selectedIndex));
+    report.appendLine("# Of Data Points\t" + std::to_string(v.n));
+    report.appendLine(" ");
+    // Lags above n - 1 get no line and keep their 0 point.
+    for (int lag = lags.lo; lag <= std::min(lags.hi, v.n - 1); ++lag) {
+        report.appendLine("Lag:\t" + std::to_string(lag) + "\tPACF(k):\t" + formatFixed(phi[lag]));
+        chart.setPointValue(lag - lags.lo, phi[lag]);
+    }
+    report.appendLine("");
+}
+
+}  // namespace
+
+bool runPartialAutocorrelation(const AnalysisRun& run, const PartialAutocorrelationInput& input)
+{
+    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Positive))
+        return false;
+    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
+    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
+    if (!values)
+        return false;
+    const LagRange lags = convertLagRange(input.fromLag, input.toLag);
+    if (input.selected.empty())
+        return false;
+    const std::optional<std::vector<Variable>> variables = loadVariables(walk, *values, input.selected, lags);
+    if (!variables)
+        return false;
+
+    ChartModel& chart = run.bench.openChart(GraphKind::PartialAutoCorrelation);
+    const int series = static_cast<int>(input.selected.size());
+    chart.dataOpen(series, lags.points());
+    for (int s = 0; s < series; ++s) {
+        chart.setThisSerie(s);
+        for (int p = 0; p < lags.points(); ++p)
+            chart.setPointValue(p, 0.0L);
+    }
+    for (int lag = lags.lo; lag <= lags.hi; ++lag)
+        chart.setPointLabel(lag - lags.lo, std::to_string(lag));
+    for (const Variable& v : *variables)
+        reportVariable(v, lags, run.bench.results(), chart);
+
+    chart.dataClose();
+    run.bench.bringChartToFront();
+    run.closeDialog();
+    return true;
+}

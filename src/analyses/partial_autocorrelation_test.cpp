@@ -1,0 +1,100 @@
+#include "analyses/partial_autocorrelation_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "analyses/chart_bounds.h"
+#include "analyses/lag_fields.h"
+#include "analyses/stats/column_statistics.h"
+#include "analyses/stats/lagged_sums.h"
+#include "common/numbers.h"
+#include "common/scratch_grid.h"
+#include "graphs/chart_model.h"
+#include "results/report_sink.h"
+
+namespace {
+
+// r(k) = c(k) / c(0) of one series for k = 0 .. top into a column of the
+// scratch grid; false (with its box) for a series without variance.
+bool storeAutocorrelations(const std::vector<long double>& values, int top, const std::string& key,
+                           ScratchGrid& ac, std::size_t column)
+{
+    const std::vector<double> c = autoCovariances(values, columnMean(values).mean, 0, top);
+    if (!requireVariance(c[0], key))
+        return false;
+    for (int k = 0; k <= top; ++k)
+        ac.setValue(column, static_cast<std::size_t>(k), static_cast<long double>(c[k]) / c[0]);
+    return true;
+}
+
+}  // namespace
+
+bool runPartialAutocorrelationTest(const AnalysisRun& run, const PartialAutocorrelationTestInput& input)
+{
+    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Positive))
+        return false;
+    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
+    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
+    if (!values)
+        return false;
+    const std::optional<SeriesPair> pair = lookUpSeriesPair(run.bench, input.selected);
+    if (!pair)
+        return false;
+    const LagRange lags = convertLagRange(input.fromLag, input.toLag);
+    if (!dataPointsMatch(pair->first, pair->second))
+        return false;
+    const std::vector<long double>& x1 = valuesOf(walk, *values, pair->first);
+    const std::vector<long double>& x2 = valuesOf(walk, *values, pair->second);
+    const int n = static_cast<int>(x1.size());
+    // The last lag with a line: r(N) is 0 by definition and carries nothing.
+    const int top = std::min(lags.hi, n - 1);
+    ScratchGrid ac;
+    if (!storeAutocorrelations(x1, top, input.selected[0], ac, 0) ||
+        !storeAutocorrelations(x2, top, input.selected[1], ac, 1))
+        return false;
+
+    ChartModel& chart = run.bench.openChart(GraphKind::PartialAutoCorrelationTest);
+    chart.dataOpen(3, lags.points());
+    // The labels reach one lag beyond N.
+    for (int k = lags.lo; k <= std::min(lags.hi, n + 1); ++k)
+        chart.setPointLabel(k - lags.lo, std::to_string(k));
+
+    ReportSink& report = run.bench.results();
+    appendHeading(report, "Partial AutoCorrelation Test Calculations");
+    appendVariableLines(report, pair->first);
+    appendVariableLines(report, pair->second);
+    report.appendLine(" ");
+    report.appendLine("V(PAC(k)):\t\t" + formatGeneral(1.0L / n));
+    report.appendLine(" ");
+
+    const long double band = 2.0L / std::sqrt(static_cast<long double>(n));
+    ChartBounds bounds;
+    ScratchGrid pac1, pac2;
+    // One recursion per series, extended order by order; nothing runs when
+    // no lag of the range lies within the data.
+    for (int k = 1; lags.lo <= top && k <= top; ++k) {
+        durbinLevinsonOrder(ac, 0, pac1, k);
+        durbinLevinsonOrder(ac, 1, pac2, k);
+        if (k < lags.lo)
+            continue;
+        const std::size_t at = static_cast<std::size_t>(k);
+        const long double p1 = pac1.value(at, at);
+        const long double p2 = pac2.value(at, at);
+        const int point = k - lags.lo;
+        writeBoundedPoint(chart, 1, point, p1 - p2, bounds);
+        writeBoundedPoint(chart, 0, point, -band, bounds);
+        writeBoundedPoint(chart, 2, point, band, bounds);
+        report.appendLine("Lag:\t" + std::to_string(k) + "\tPAC1(k):\t" + formatFixed(p1) + "\t\tPAC2(k):\t" +
+                          formatFixed(p2));
+    }
+    chart.dataClose();
+    // Without a reported lag the starting values fit no single: the axis stays automatic.
+    chart.setAxisBound(1, bounds.max);
+    chart.setAxisBound(0, bounds.min);
+
+    run.closeDialog();
+    run.bench.bringResultsToFront();
+    run.bench.bringChartToFront();
+    return true;
+}
