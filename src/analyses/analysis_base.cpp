@@ -16,6 +16,15 @@ bool FieldChecks::require(bool valid, const std::string& message)
     return passed_;
 }
 
+bool FieldChecks::also(bool valid, const std::string& message)
+{
+    if (!valid) {
+        messageBoxes().error(message);
+        passed_ = false;
+    }
+    return passed_;
+}
+
 int checkedInt16(long long value)
 {
     if (value < -32768 || value > 32767)
@@ -31,12 +40,18 @@ std::string stepField(std::string_view text, const SpinStep& spin, bool up)
         messageBoxes().error(spin.message(text));
         return std::string(text);
     }
-    const long double value = toReal(text);
-    if (up)
-        return formatGeneral(checkedResult(value + spin.step));
+    const long double value = spin.wholeSteps ? static_cast<long double>(toInteger(text)) : toReal(text);
+    auto written = [&](long double next) {
+        return spin.wholeSteps ? std::to_string(static_cast<long long>(next)) : formatGeneral(checkedResult(next));
+    };
+    if (up) {
+        if (spin.mayStepUp && !spin.mayStepUp(value))
+            return std::string(text);
+        return written(value + spin.step);
+    }
     if (spin.mayStepDown && !spin.mayStepDown(value))
         return std::string(text);
-    return formatGeneral(checkedResult(value - spin.step));
+    return written(value - spin.step);
 }
 
 std::optional<SeriesPair> lookUpSeriesPair(Workbench& bench, const std::vector<std::string>& selected)

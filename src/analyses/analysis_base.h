@@ -20,7 +20,9 @@ struct AnalysisRun {
 };
 
 // Field validation in the dialog's order: every check after the first failure
-// is skipped, the first failure shows its message in the error box.
+// is skipped, the first failure shows its message in the error box; a check
+// made with `also` shows its message even after a failure (a dialog that
+// shows two boxes one after the other).
 //   FieldChecks checks;
 //   checks.require(isIntegerField(from), lagMessage("From Lag", from));
 //   checks.require(isIntegerField(to), lagMessage("To Lag", to));
@@ -29,6 +31,7 @@ class FieldChecks {
 public:
     // Returns whether every check so far passed.
     bool require(bool valid, const std::string& message);
+    bool also(bool valid, const std::string& message);
     bool passed() const { return passed_; }
 
 private:
@@ -45,12 +48,17 @@ int checkedInt16(long long value);
 // A spin button's step of its edit field. An invalid text shows the message
 // and changes nothing; otherwise the field becomes General(value + step) (up)
 // or General(value - step) (down), the value taken by the real conversion.
-// mayStepDown, when given, must hold for the value before a down step.
+// mayStepDown / mayStepUp, when given, must hold for the value before a
+// down / up step. With wholeSteps the value is taken by the integer
+// conversion instead (a text such as 2.5 abandons the click with
+// ConversionError) and the field becomes the whole number Int(value +- step).
 struct SpinStep {
     std::function<bool(std::string_view text)> valid;
     std::function<std::string(std::string_view text)> message;
     long double step = 1.0L;
     std::function<bool(long double value)> mayStepDown = nullptr;
+    std::function<bool(long double value)> mayStepUp = nullptr;
+    bool wholeSteps = false;
 };
 // The field's text after the step.
 std::string stepField(std::string_view text, const SpinStep& spin, bool up);

@@ -58,6 +58,7 @@ struct LineFit {
     long double intercept = 0.0L; // 6-byte real
     long double slope = 0.0L;     // 6-byte real
 };
+LineFit fitLine(std::span<const long double> values, long double dt);
 LineFit fitLine(const ScratchGrid& grid, std::size_t column, long double dt);
 
 // y = constant + amplitude * sin(2 pi t / period + phase).
@@ -71,10 +72,12 @@ inline constexpr long double kAmplitudeEstimationTolerance = 0.001L;
 inline constexpr long double kAmplitudeTrendTolerance = 0.01L;
 // The phase search of the fit: from arctan(cosineWeight / sineWeight) - pi
 // in steps of pi until sine and cosine match the weights within the
-// tolerance. A sine weight of exactly 0 gives +-pi/2 (the search's limit);
-// weights both 0 raise the invalid operation of 0/0.
+// tolerance. A sine weight of exactly 0 gives +-pi/2 (the search's limit)
+// and a zero amplitude the phase 0.
 double sinusoidPhase(long double sineWeight, long double cosineWeight, double amplitude, long double tolerance);
 // With a phaseLine sink the line "c" TAB TAB Fixed(phase) is appended to it.
+SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, long double period,
+                        long double tolerance, ReportSink* phaseLine = nullptr);
 SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double dt, long double period,
                         long double tolerance, ReportSink* phaseLine = nullptr);
 
