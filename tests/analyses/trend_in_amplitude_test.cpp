@@ -168,11 +168,12 @@ TEST(TrendInAmplitude, RegressionSlopeIsPerPeriodWithAnyDt)
 
 TEST(TrendInAmplitude, FirstPhaseWinsAmongEqualSlopes)
 {
-    // Phases 1 and 2 rise by 0.1 a period: equal slopes as held.
-    const Lines y = {"1", "2", "0", "0", "1.1", "2.1", "0", "0", "1.2", "2.2", "0", "0"};
+    // Phases 1 and 2 rise by 0.3 a period: equal slopes as held, though the
+    // slope's text reads above its 6-byte value.
+    const Lines y = {"1", "2", "0", "0", "1.3", "2.3", "0", "0", "1.6", "2.6", "0", "0"};
     TrendRun run(y);
     run.start(TrendMethod::Asymmetric, "4");
-    EXPECT_EQ(run.bench.lines[2], "maxslope\t0.1000000\tconst of max\t1");
+    EXPECT_EQ(run.bench.lines[2], "maxslope\t0.3000000\tconst of max\t1");
     EXPECT_EQ(run.bench.lines[3], "minslope\t0.0000000\tconst of min\t0");
 }
 
@@ -227,6 +228,26 @@ TEST(TrendInAmplitude, BlocksOfSeveralVariablesFollowOneAnother)
     EXPECT_EQ(run.bench.lines[4], "Data Label\tz");
     ASSERT_EQ(run.bench.charts.size(), 2u);
     EXPECT_EQ(run.chart(1).titleText(0), "z");
+}
+
+// Every variable works on its own periods and phases: a longer variable
+// before leaves nothing behind.
+TEST(TrendInAmplitude, VariablesDoNotShareTheirPeriods)
+{
+    const Lines longer = {"11", "11", "9", "9", "12", "12", "8", "8", "13", "13", "7", "7", "20", "20", "0", "0"};
+    for (TrendMethod method : {TrendMethod::Asymmetric, TrendMethod::Symmetric, TrendMethod::Regression}) {
+        TrendRun both(Columns{{"y", longer}, {"z", kWidening}});
+        both.start(method, "4", "1", {"y.W1.B", "z.W1.C"});
+        TrendRun alone(Columns{{"y", longer}, {"z", kWidening}});
+        alone.start(method, "4", "1", {"z.W1.C"});
+        ASSERT_EQ(both.bench.charts.size(), 2u);
+        const Lines& all = both.bench.lines;
+        const Lines& own = alone.bench.lines;
+        ASSERT_GT(all.size(), own.size());
+        EXPECT_EQ(Lines(all.end() - static_cast<long>(own.size()), all.end()), own) << static_cast<int>(method);
+        for (int s = 0; s < alone.chart().seriesCount(); ++s)
+            EXPECT_EQ(both.chart(1).seriesValues(s), alone.chart().seriesValues(s));
+    }
 }
 
 TEST(TrendInAmplitude, DtSpinStaysAbovezero)
