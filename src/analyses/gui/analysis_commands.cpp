@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <string_view>
 
+#include "analyses/gui/amplitude_estimation_dialog.h"
 #include "analyses/gui/autocorrelation_dialog.h"
 #include "analyses/gui/autocorrelation_test_dialog.h"
 #include "analyses/gui/cross_correlation_dialog.h"
 #include "analyses/gui/discrepancy_coefficient_dialog.h"
 #include "analyses/gui/moments_dialog.h"
 #include "analyses/gui/qt_workbench.h"
+#include "analyses/gui/trend_in_amplitude_dialog.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
@@ -30,6 +32,8 @@ const AnalysisCommand kCommands[] = {
     {"AutoCorrelationTest1Click", &makeDialog<AutocorrelationTestDialog>},
     {"Regression1Click", &makeDialog<TrendRegressionDialog>},
     {"DiscrepencyCoefficient1Click", &makeDialog<DiscrepancyCoefficientDialog>},
+    {"ConstantAmplitudeEstimation1Click", &makeDialog<AmplitudeEstimationDialog>},
+    {"EstimationofTrendinAmplitude1Click", &makeDialog<TrendInAmplitudeDialog>},
 };
 }  // namespace
 
