@@ -51,7 +51,8 @@ using Matrix5 = std::array<std::array<double, 5>, 5>;
 // point operation"); an order outside 0..5 is a CommandError("Range check error").
 void invertMatrix(Matrix5& matrix, int order);
 
-// Fits read one scratch-grid column from row 1 down to the first empty cell.
+// The grid forms of the fits read one scratch-grid column from row 1 down to
+// the first empty cell; value k (from 1) stands at the time dt * (k - 1).
 // dt and the period are the dialog's field values; they are rounded to
 // 6-byte reals here.
 struct LineFit {
