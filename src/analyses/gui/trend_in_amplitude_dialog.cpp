@@ -11,12 +11,12 @@ TrendInAmplitudeDialog::TrendInAmplitudeDialog(Workbench& bench, QWidget* parent
 {
     method_ = addRadioGroup("RadioGroup1", "Method",
                             {"&1st  Method (asymmetric)", "&2nd Method (symmetric)", "&3rd  Method (amp. regression)"},
-                            0, {25, 160, 200, 85});
-    period_ = addEdit("Label3", "Period:", "Edit1", "0", {235, 168, 45, 16}, {285, 165, 60, 21});
-    addSpinButton("SpinButton1", period_, periodSpin(), {347, 165, 16, 21});
-    dt_ = addEdit("Label4", "dt:", "Edit2", "1", {235, 203, 45, 16}, {285, 200, 60, 21});
-    addSpinButton("SpinButton2", dt_, trendDtSpin(), {347, 200, 16, 21});
-    placeOkCancel({380, 165});
+                            0, {25, 160, 212, 85});
+    period_ = addEdit("Label3", "Period:", "Edit1", "0", {245, 168, 42, 16}, {290, 165, 60, 21});
+    addSpinButton("SpinButton1", period_, periodSpin(), {352, 165, 16, 21});
+    dt_ = addEdit("Label4", "dt:", "Edit2", "1", {245, 203, 42, 16}, {290, 200, 60, 21});
+    addSpinButton("SpinButton2", dt_, trendDtSpin(), {352, 200, 16, 21});
+    placeOkCancel({385, 165});
     setClientSize(470, 262);
 }
 
