@@ -180,6 +180,26 @@ TEST_F(AmplitudeDialogs, TrendOpensSizeableAndStepsItsFields)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The submenu's two items are enabled and open their dialogs in the Results
+// Sheet, a worksheet and a graph window alike.
+TEST_F(AmplitudeDialogs, EveryWindowWithTheSubmenuOpensBothDialogs)
+{
+    sheet = worksheet({{"y", {"1", "2"}}});
+    GraphWindow* graph = createRegressionGraph("y");
+    ASSERT_NE(graph, nullptr);
+    for (MdiChild* window : std::initializer_list<MdiChild*>{&resultsSheet(), sheet, graph}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        for (const char* item : {"ConstantAmplitudeEstimation1", "EstimationofTrendinAmplitude1"})
+            EXPECT_TRUE(window->menuItem(item)->isEnabled()) << item;
+        const auto estimations = frame.findChildren<AmplitudeEstimationDialog*>("AmpEst").size();
+        EXPECT_NE(openFromMenu<AmplitudeEstimationDialog>(*window, "ConstantAmplitudeEstimation1", "AmpEst"), nullptr);
+        EXPECT_EQ(frame.findChildren<AmplitudeEstimationDialog*>("AmpEst").size(), estimations + 1);
+        const auto trends = frame.findChildren<TrendInAmplitudeDialog*>("AmpTrend").size();
+        EXPECT_NE(openFromMenu<TrendInAmplitudeDialog>(*window, "EstimationofTrendinAmplitude1", "AmpTrend"), nullptr);
+        EXPECT_EQ(frame.findChildren<TrendInAmplitudeDialog*>("AmpTrend").size(), trends + 1);
+    }
+}
+
 // The multistep stepper opens the dialog through the hub and pre-fills it.
 TEST_F(AmplitudeDialogs, HubOpensTheEstimationForThePrefill)
 {
