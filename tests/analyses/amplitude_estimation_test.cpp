@@ -200,6 +200,16 @@ TEST(AmplitudeEstimation, PeriodStepsCountWithinRounding)
     EXPECT_EQ(periodSteps("0.5", "1"), std::nullopt);
 }
 
+// A last, shorter period enters the per-period fits only with more than 2 points.
+TEST(AmplitudeEstimation, FittedPeriodCount)
+{
+    const std::vector<std::pair<std::size_t, std::size_t>> cases = {{100, 9}, {98, 8}, {96, 8},
+                                                                      {30, 3},  {26, 2}, {24, 2}};
+    for (const auto& [points, periods] : cases)
+        EXPECT_EQ(fittedPeriodCount(points, 12), periods) << points;
+    EXPECT_EQ(periodOf(std::vector<long double>(30), 12, 2).size(), 6u);
+}
+
 TEST(AmplitudeEstimation, ColumnCheckAndEmptySelectionStopBeforeAnyModel)
 {
     EstimationRun run(Columns{{"y", Lines{"1", "2", "3", "4"}}, {"bad", Lines{"1", "x"}}});
