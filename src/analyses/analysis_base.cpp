@@ -16,6 +16,15 @@ bool FieldChecks::require(bool valid, const std::string& message)
     return passed_;
 }
 
+bool FieldChecks::also(bool valid, const std::string& message)
+{
+    if (!valid) {
+        messageBoxes().error(message);
+        passed_ = false;
+    }
+    return passed_;
+}
+
 int checkedInt16(long long value)
 {
     if (value < -32768 || value > 32767)

@@ -13,7 +13,9 @@
 class ReportSink;
 
 // Field validation in the dialog's order: every check after the first failure
-// is skipped, the first failure shows its message in the error box.
+// is skipped, the first failure shows its message in the error box; a check
+// made with `also` shows its message even after a failure (a dialog that
+// shows two boxes one after the other).
 //   FieldChecks checks;
 //   checks.require(isIntegerField(from), lagMessage("From Lag", from));
 //   checks.require(isIntegerField(to), lagMessage("To Lag", to));
@@ -22,6 +24,7 @@ class FieldChecks {
 public:
     // Returns whether every check so far passed.
     bool require(bool valid, const std::string& message);
+    bool also(bool valid, const std::string& message);
     bool passed() const { return passed_; }
 
 private:

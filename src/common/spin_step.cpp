@@ -9,13 +9,16 @@ std::string stepField(std::string_view text, const SpinStep& spin, bool up)
         messageBoxes().error(spin.message(text));
         return std::string(text);
     }
-    const long double value = toReal(text);
+    const long double value = spin.wholeSteps ? static_cast<long double>(toInteger(text)) : toReal(text);
+    auto written = [&](long double next) {
+        return spin.wholeSteps ? std::to_string(static_cast<long long>(next)) : formatGeneral(checkedResult(next));
+    };
     if (up) {
         if (spin.mayStepUp && !spin.mayStepUp(value))
             return std::string(text);
-        return formatGeneral(checkedResult(value + spin.step));
+        return written(value + spin.step);
     }
     if (spin.mayStepDown && !spin.mayStepDown(value))
         return std::string(text);
-    return formatGeneral(checkedResult(value - spin.step));
+    return written(value - spin.step);
 }

@@ -18,6 +18,18 @@ TEST(FieldChecks, OnlyTheFirstFailureIsShown)
     EXPECT_EQ(boxes.shown[0].text, "first");
 }
 
+TEST(FieldChecks, AlsoShowsItsMessageAfterAFailure)
+{
+    ScopedRecordingBoxes boxes;
+    FieldChecks checks;
+    EXPECT_FALSE(checks.require(false, "first"));
+    EXPECT_FALSE(checks.also(true, "never"));
+    EXPECT_FALSE(checks.also(false, "second"));
+    EXPECT_FALSE(checks.require(false, "skipped"));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "second");
+}
+
 TEST(Int16Value, WholeNumbersInRangeOnly)
 {
     EXPECT_EQ(int16Value("-32768"), -32768);
@@ -49,6 +61,25 @@ TEST(SpinStep, WritesBackGeneralAndHonoursTheDownBound)
     for (const Case& c : cases)
         EXPECT_EQ(stepField(c.text, dtStep(), c.up), c.after) << c.text;
     EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST(SpinStep, UpperBoundAndWholeSteps)
+{
+    ScopedRecordingBoxes boxes;
+    SpinStep bounded = dtStep();
+    bounded.mayStepUp = [](long double v) { return v < 1; };
+    EXPECT_EQ(stepField("0.9", bounded, true), "0.95");
+    EXPECT_EQ(stepField("1", bounded, true), "1");
+    SpinStep whole{[](std::string_view t) { return isRealField(t); }, [](std::string_view) { return std::string("bad"); },
+                   1.0L, [](long double v) { return v > 1; }};
+    whole.wholeSteps = true;
+    EXPECT_EQ(stepField("0", whole, true), "1");
+    EXPECT_EQ(stepField("7", whole, false), "6");
+    EXPECT_EQ(stepField("1", whole, false), "1");
+    // A real field that is no plain whole number fails the integer conversion.
+    EXPECT_THROW(stepField("2.5", whole, true), ConversionError);
+    EXPECT_THROW(stepField("12.0", whole, false), ConversionError);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(ReportLines, StandardLabelAndLocation)

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "analyses/gui/amplitude_estimation_dialog.h"
 #include "analyses/gui/autocorrelation_dialog.h"
 #include "analyses/gui/autocorrelation_test_dialog.h"
 #include "analyses/gui/cross_correlation_dialog.h"
@@ -15,6 +16,7 @@
 #include "analyses/gui/partial_autocorrelation_test_dialog.h"
 #include "analyses/gui/qt_workbench.h"
 #include "analyses/gui/spectral_density_dialog.h"
+#include "analyses/gui/trend_in_amplitude_dialog.h"
 #include "analyses/gui/trend_regression_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
@@ -42,6 +44,8 @@ const AnalysisCommand kCommands[] = {
     {"PartialAutoCorrelation1Click", &makeDialog<PartialAutocorrelationDialog>},
     {"PartialAutoCorrelationTest1Click", &makeDialog<PartialAutocorrelationTestDialog>},
     {"SpectralDensityFunction1Click", &makeDialog<SpectralDensityDialog>},
+    {"ConstantAmplitudeEstimation1Click", &makeDialog<AmplitudeEstimationDialog>},
+    {"EstimationofTrendinAmplitude1Click", &makeDialog<TrendInAmplitudeDialog>},
 };
 }  // namespace
 

@@ -85,7 +85,9 @@ void eliminateColumn(Matrix5& a, Matrix5& b, int i, int order)
 // With finite weights and a non-zero amplitude one or two steps match.
 double sinusoidPhase(long double a, long double b, double amplitude, long double tolerance)
 {
-    if (a == 0.0L && b != 0.0L)
+    if (amplitude == 0.0 || (a == 0.0L && b == 0.0L))
+        return 0.0;
+    if (a == 0.0L)
         return storeDouble(b > 0.0L ? kPi / 2 : -kPi / 2);
     const long double sineTarget = checkedDivide(b, amplitude);
     const long double cosineTarget = checkedDivide(a, amplitude);
@@ -186,10 +188,15 @@ void invertMatrix(Matrix5& matrix, int order)
 
 LineFit fitLine(const ScratchGrid& grid, std::size_t column, long double dt)
 {
+    return fitLine(scratchColumn(grid, column), dt);
+}
+
+LineFit fitLine(std::span<const long double> values, long double dt)
+{
     const long double step = storeReal48(dt);
     long double st = 0.0L, stt = 0.0L, sy = 0.0L, sty = 0.0L;
     long double n = 0.0L;
-    for (long double y : scratchColumn(grid, column)) {
+    for (long double y : values) {
         n += 1.0L;
         const long double t = storeReal48(step * (n - 1.0L));
         st = sumStored(st, t);
@@ -204,11 +211,17 @@ LineFit fitLine(const ScratchGrid& grid, std::size_t column, long double dt)
 SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double dt, long double period,
                         long double tolerance, ReportSink* phaseLine)
 {
+    return fitSinusoid(scratchColumn(grid, column), dt, period, tolerance, phaseLine);
+}
+
+SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, long double period,
+                        long double tolerance, ReportSink* phaseLine)
+{
     const long double step = storeReal48(dt);
     const long double p = storeReal48(period);
     long double ss = 0.0L, sss = 0.0L, sc = 0.0L, scc = 0.0L, ssc = 0.0L, sy = 0.0L, sys = 0.0L, syc = 0.0L;
     long double n = 0.0L;
-    for (long double y : scratchColumn(grid, column)) {
+    for (long double y : values) {
         n += 1.0L;
         const long double t = storeReal48(step * (n - 1.0L));
         const long double x = checkedDivide(kTwoPi * t, p);

@@ -51,13 +51,15 @@ using Matrix5 = std::array<std::array<double, 5>, 5>;
 // point operation"); an order outside 0..5 is a CommandError("Range check error").
 void invertMatrix(Matrix5& matrix, int order);
 
-// Fits read one scratch-grid column from row 1 down to the first empty cell.
+// The grid forms of the fits read one scratch-grid column from row 1 down to
+// the first empty cell; value k (from 1) stands at the time dt * (k - 1).
 // dt and the period are the dialog's field values; they are rounded to
 // 6-byte reals here.
 struct LineFit {
     long double intercept = 0.0L; // 6-byte real
     long double slope = 0.0L;     // 6-byte real
 };
+LineFit fitLine(std::span<const long double> values, long double dt);
 LineFit fitLine(const ScratchGrid& grid, std::size_t column, long double dt);
 
 // y = constant + amplitude * sin(2 pi t / period + phase).
@@ -71,10 +73,12 @@ inline constexpr long double kAmplitudeEstimationTolerance = 0.001L;
 inline constexpr long double kAmplitudeTrendTolerance = 0.01L;
 // The phase search of the fit: from arctan(cosineWeight / sineWeight) - pi
 // in steps of pi until sine and cosine match the weights within the
-// tolerance. A sine weight of exactly 0 gives +-pi/2 (the search's limit);
-// weights both 0 raise the invalid operation of 0/0.
+// tolerance. A sine weight of exactly 0 gives +-pi/2 (the search's limit)
+// and a zero amplitude the phase 0.
 double sinusoidPhase(long double sineWeight, long double cosineWeight, double amplitude, long double tolerance);
 // With a phaseLine sink the line "c" TAB TAB Fixed(phase) is appended to it.
+SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, long double period,
+                        long double tolerance, ReportSink* phaseLine = nullptr);
 SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double dt, long double period,
                         long double tolerance, ReportSink* phaseLine = nullptr);
 

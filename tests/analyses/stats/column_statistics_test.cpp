@@ -236,8 +236,12 @@ TEST(ColumnStatistics, SinusoidPhaseSearch)
         EXPECT_NEAR(sinusoidPhase(c.sine, c.cosine, amplitude, kAmplitudeEstimationTolerance), c.phase, 1e-15)
             << static_cast<double>(c.sine) << " " << static_cast<double>(c.cosine);
     }
-    EXPECT_EQ(arithmeticErrorOf([] { sinusoidPhase(0, 0, 0.0, kAmplitudeEstimationTolerance); }),
-              "Invalid floating point operation");
+    // A zero amplitude has the phase 0; so does the fit of a column of zeros.
+    EXPECT_EQ(sinusoidPhase(0, 0, 0.0, kAmplitudeEstimationTolerance), 0.0);
+    const SinusoidFit flat = fitSinusoid(std::vector<long double>{0, 0, 0, 0}, 1.0L, 4.0L, kAmplitudeTrendTolerance);
+    EXPECT_EQ(flat.constant, 0.0);
+    EXPECT_EQ(flat.amplitude, 0.0);
+    EXPECT_EQ(flat.phase, 0.0);
 }
 
 TEST(ColumnStatistics, DurbinLevinsonOfAnAutoregressiveProcess)

@@ -138,6 +138,8 @@ TEST_F(Frame, RegisteringAHandlerEnablesItsButtonAndMenuItemEverywhere)
     WorksheetWindow* sheet = newWorksheet();
     QAction* moments = sheet->menuItem("EstimationofTrendinAmplitude1");
     QAction* resultsMoments = resultsSheet().menuItem("EstimationofTrendinAmplitude1");
+    // Every command has its handler now: take the program's away first.
+    { QObject gone; commandHub().registerHandler("EstimationofTrendinAmplitude1Click", [] {}, &gone); }
     EXPECT_FALSE(moments->isEnabled());
     int runs = 0;
     {
