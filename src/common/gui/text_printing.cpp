@@ -1,0 +1,98 @@
+#include "common/gui/text_printing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextOption>
+#include <algorithm>
+
+#include "common/command_error.h"
+#include "common/gui/shared_printer.h"
+
+namespace {
+constexpr double marginMillimetres = 15;
+constexpr int tabStopCharacters = 8;
+const char* const kPrinterFailed = "The printer could not be started.";
+
+QString copyFileName(const QString& chosen, int copy)
+{
+    const QFileInfo file(chosen);
+    const QString suffix = file.suffix();
+    QString name = file.completeBaseName() + "-" + QString::number(copy);
+    if (!suffix.isEmpty())
+        name += "." + suffix;
+    return file.dir().filePath(name);
+}
+
+// The area the lines go to, in the painter's coordinates.
+QRectF textArea(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const int resolution = printer.resolution();
+    const QRectF paint = layout.paintRectPixels(resolution);
+    const double margin = marginMillimetres / 25.4 * resolution;
+    QRectF full = layout.fullRectPixels(resolution);
+    return full.adjusted(margin, margin, -margin, -margin).intersected(paint).translated(-paint.topLeft());
+}
+
+void printJob(QPrinter& printer, const std::vector<std::string>& lines)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw CommandError(kPrinterFailed);
+    QFont font("DejaVu Sans Mono");
+    font.setPointSizeF(10);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
+    const double lineHeight = metrics.lineSpacing();
+    const QRectF area = textArea(printer);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(tabStopCharacters * metrics.horizontalAdvance(QChar('0')));
+    double y = area.top();
+    for (const std::string& line : lines) {
+        if (y + lineHeight > area.bottom() && y > area.top()) {
+            if (!printer.newPage())
+                throw CommandError(kPrinterFailed);
+            y = area.top();
+        }
+        painter.drawText(QRectF(area.left(), y, area.width(), lineHeight), QString::fromStdString(line), option);
+        y += lineHeight;
+    }
+    if (!painter.end())
+        throw CommandError(kPrinterFailed);
+}
+}  // namespace
+
+std::optional<PrintChoice> askPrintChoice(QWidget* parent)
+{
+    QPrinter& printer = sharedPrinter();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintSelection |
+                      QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrintChoice choice{printer.printRange() == QPrinter::Selection, std::max(1, printer.copyCount())};
+    printer.setCopyCount(1);
+    return choice;
+}
+
+void printTextCopies(const std::vector<std::string>& lines, int copies)
+{
+    QPrinter& printer = sharedPrinter();
+    const QString chosen = printer.outputFileName();
+    try {
+        for (int copy = 1; copy <= copies; ++copy) {
+            if (copy >= 2 && !chosen.isEmpty())
+                printer.setOutputFileName(copyFileName(chosen, copy));
+            printJob(printer, lines);
+        }
+    } catch (...) {
+        printer.setOutputFileName(chosen);
+        throw;
+    }
+    printer.setOutputFileName(chosen);
+}
