@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTextOption>
 #include <algorithm>
 
@@ -26,6 +27,23 @@ QString copyFileName(const QString& chosen, int copy)
         name += "." + suffix;
     return file.dir().filePath(name);
 }
+
+// The platform dialog enables its page range choices whatever the options say
+// when the print system could pick pages itself; a text printout is always
+// printed whole, so they go off once the dialog shows.
+class TextPrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QPrintDialog::showEvent(event);
+        for (const char* name : {"printRange", "pagesRadioButton", "printCurrentPage"})
+            if (auto* choice = findChild<QRadioButton*>(name))
+                choice->setEnabled(false);
+    }
+};
 
 // The area the lines go to, in the painter's coordinates.
 QRectF textArea(const QPrinter& printer)
@@ -70,11 +88,12 @@ void printJob(QPrinter& printer, const std::vector<std::string>& lines)
 std::optional<PrintChoice> askPrintChoice(QWidget* parent)
 {
     QPrinter& printer = sharedPrinter();
-    QPrintDialog dialog(&printer, parent);
+    TextPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintSelection |
                       QAbstractPrintDialog::PrintShowPageSize);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    // Anything but the selection prints the whole document.
     PrintChoice choice{printer.printRange() == QPrinter::Selection, std::max(1, printer.copyCount())};
     printer.setCopyCount(1);
     return choice;

@@ -159,6 +159,9 @@ void GridView::keyReleaseEvent(QKeyEvent* event)
 
 bool GridView::gridCellAt(const QPoint& point, std::pair<std::size_t, std::size_t>& cell) const
 {
+    // Cells scrolled out of sight are no cells under the mouse.
+    if (!viewport()->rect().contains(point))
+        return false;
     const int column = columnAt(point.x()), row = rowAt(point.y());
     if (column < 0 || row < 0)
         return false;
