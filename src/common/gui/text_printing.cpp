@@ -7,8 +7,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 #include "common/command_error.h"
 #include "common/gui/shared_printer.h"
@@ -56,20 +56,35 @@ QRectF textArea(const QPrinter& printer)
     return full.adjusted(margin, margin, -margin, -margin).intersected(paint).translated(-paint.topLeft());
 }
 
+// Draws one line from its left end, each TAB moving on to the next stop.
+void drawLine(QPainter& painter, const QFontMetricsF& metrics, const QPointF& start, const QString& line)
+{
+    const double stop = tabStopCharacters * metrics.horizontalAdvance(QChar('0'));
+    double x = 0;
+    const QStringList pieces = line.split('\t');
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            x = (std::floor(x / stop + 1e-9) + 1) * stop;
+        if (!pieces[i].isEmpty())
+            painter.drawText(QPointF(start.x() + x, start.y()), pieces[i]);
+        x += metrics.horizontalAdvance(pieces[i]);
+    }
+}
+
 void printJob(QPrinter& printer, const std::vector<std::string>& lines)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         throw CommandError(kPrinterFailed);
+    // A painter on the printer can start with the scale of the printer's
+    // last painter (a chart printout).
+    painter.resetTransform();
     QFont font("DejaVu Sans Mono");
     font.setPointSizeF(10);
     painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
     const double lineHeight = metrics.lineSpacing();
     const QRectF area = textArea(printer);
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTabStopDistance(tabStopCharacters * metrics.horizontalAdvance(QChar('0')));
     double y = area.top();
     for (const std::string& line : lines) {
         if (y + lineHeight > area.bottom() && y > area.top()) {
@@ -77,7 +92,7 @@ void printJob(QPrinter& printer, const std::vector<std::string>& lines)
                 throw CommandError(kPrinterFailed);
             y = area.top();
         }
-        painter.drawText(QRectF(area.left(), y, area.width(), lineHeight), QString::fromStdString(line), option);
+        drawLine(painter, metrics, QPointF(area.left(), y + metrics.ascent()), QString::fromStdString(line));
         y += lineHeight;
     }
     if (!painter.end())
