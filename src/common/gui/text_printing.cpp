@@ -1,5 +1,6 @@
 #include "common/gui/text_printing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -17,6 +18,7 @@ namespace {
 constexpr double marginMillimetres = 15;
 constexpr int tabStopCharacters = 8;
 const char* const kPrinterFailed = "The printer could not be started.";
+const char* const kPrintoutFailed = "The printout could not be written.";
 
 QString copyFileName(const QString& chosen, int copy)
 {
@@ -52,7 +54,7 @@ QRectF textArea(const QPrinter& printer)
     const int resolution = printer.resolution();
     const QRectF paint = layout.paintRectPixels(resolution);
     const double margin = marginMillimetres / 25.4 * resolution;
-    QRectF full = layout.fullRectPixels(resolution);
+    const QRectF full = layout.fullRectPixels(resolution);
     return full.adjusted(margin, margin, -margin, -margin).intersected(paint).translated(-paint.topLeft());
 }
 
@@ -89,14 +91,14 @@ void printJob(QPrinter& printer, const std::vector<std::string>& lines)
     for (const std::string& line : lines) {
         if (y + lineHeight > area.bottom() && y > area.top()) {
             if (!printer.newPage())
-                throw CommandError(kPrinterFailed);
+                throw CommandError(kPrintoutFailed);
             y = area.top();
         }
         drawLine(painter, metrics, QPointF(area.left(), y + metrics.ascent()), QString::fromStdString(line));
         y += lineHeight;
     }
     if (!painter.end())
-        throw CommandError(kPrinterFailed);
+        throw CommandError(kPrintoutFailed);
 }
 }  // namespace
 
@@ -106,7 +108,14 @@ std::optional<PrintChoice> askPrintChoice(QWidget* parent)
     TextPrintDialog dialog(&printer, parent);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintSelection |
                       QAbstractPrintDialog::PrintShowPageSize);
-    if (dialog.exec() != QDialog::Accepted)
+    // The dialog waits for the user, not under the command's busy cursor.
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = dialog.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    if (answer != QDialog::Accepted)
         return std::nullopt;
     // Anything but the selection prints the whole document.
     PrintChoice choice{printer.printRange() == QPrinter::Selection, std::max(1, printer.copyCount())};

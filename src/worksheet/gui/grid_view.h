@@ -34,7 +34,8 @@ private:
 // The worksheet's grid StringGrid1: keyboard mode while a key is down (one
 // cell, editing), mouse mode otherwise (a block from the press cell to the
 // release cell). Header drags become real moves of the store's columns and
-// rows; the titles stay with their places.
+// rows; the titles stay with their places. The clipboard keys belong to the
+// worksheet's block commands, never to the view.
 class GridView : public QTableView {
     Q_OBJECT
 public:
