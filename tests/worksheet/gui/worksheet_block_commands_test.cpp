@@ -160,10 +160,11 @@ TEST_F(Blocks, ButtonsWithoutAWorksheetAndPasteSpecialDoNothing)
     EXPECT_EQ(sheet->grid().cell(3, 3), "3,3");
     resultsSheet().bringToFront();
     EXPECT_FALSE(sheet->menuItem("Paste1")->isEnabled());
-    for (const char* name : {"SpeedButton2", "SpeedButton5"})
+    for (const char* name : {"SpeedButton2", "SpeedButton6", "SpeedButton5", "SpeedButton7"})
         click(name);
     EXPECT_EQ(sheet->grid().cell(3, 3), "3,3");
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(blockClip().cell(0, 0), "1,1");
+    EXPECT_TRUE(boxes.shown.empty()) << "Print WorkSheet looks for no printer either";
 }
 
 TEST_F(Blocks, AReleaseOutsideEveryCellEndsTheBlockAtTheLastCellPassed)
