@@ -15,6 +15,17 @@
 #include "worksheet/worksheet_grid.h"
 #include "worksheet/worksheet_print.h"
 
+namespace {
+// While a cell is being edited, the block commands act on the editor's text.
+template <class Edit> bool editsText(GridView* view, Edit edit)
+{
+    QLineEdit* editor = view->cellEditor();
+    if (editor)
+        (editor->*edit)();
+    return editor != nullptr;
+}
+}
+
 WorksheetWindow::WorksheetWindow(QWidget* parent)
     : MdiChild(worksheetKind(), parent), model_(new GridModel(grid_, this)), view_(new GridView(this))
 {
@@ -119,10 +130,8 @@ void WorksheetWindow::rowsWritten(std::size_t first, std::size_t last)
 
 void WorksheetWindow::cut()
 {
-    if (QLineEdit* editor = view_->cellEditor()) {
-        editor->cut();
+    if (editsText(view_, &QLineEdit::cut))
         return;
-    }
     BlockSelection& block = view_->block();
     cutBlock(grid_, block, blockClip());
     rowsWritten(block.StartRow, block.EndRow);
@@ -130,19 +139,15 @@ void WorksheetWindow::cut()
 
 void WorksheetWindow::copy()
 {
-    if (QLineEdit* editor = view_->cellEditor()) {
-        editor->copy();
+    if (editsText(view_, &QLineEdit::copy))
         return;
-    }
     copyBlock(grid_, view_->block(), blockClip());
 }
 
 void WorksheetWindow::paste()
 {
-    if (QLineEdit* editor = view_->cellEditor()) {
-        editor->paste();
+    if (editsText(view_, &QLineEdit::paste))
         return;
-    }
     const BlockClip& clip = blockClip();
     const auto [column, row] = view_->currentCell();
     pasteBlock(grid_, clip, column, row);
@@ -152,10 +157,8 @@ void WorksheetWindow::paste()
 
 void WorksheetWindow::deleteBlock()
 {
-    if (QLineEdit* editor = view_->cellEditor()) {
-        editor->del();
+    if (editsText(view_, &QLineEdit::del))
         return;
-    }
     BlockSelection& block = view_->block();
     ::deleteBlock(grid_, block);
     rowsWritten(block.StartRow, block.EndRow);
