@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages Quorvel builds and tests with, when missing,
 # and the German locale the decimal-comma tests run under.
 set -e
-PACKAGES="g++ cmake ninja-build ccache qt6-base-dev libgl-dev libgtest-dev xvfb xauth clang fonts-dejavu-core locales"
+PACKAGES="g++ cmake ninja-build ccache qt6-base-dev libgl-dev libgtest-dev xvfb xauth clang fonts-dejavu-core locales poppler-utils"
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 missing=""
 for p in $PACKAGES; do

@@ -1,7 +1,11 @@
 #include "worksheet/block_selection.h"
 
-BlockSelection& blockSelection()
+#include <utility>
+
+void normaliseBlock(BlockSelection& block)
 {
-    static BlockSelection selection;
-    return selection;
+    if (block.EndCol < block.StartCol)
+        std::swap(block.StartCol, block.EndCol);
+    if (block.EndRow < block.StartRow)
+        std::swap(block.StartRow, block.EndRow);
 }

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 
-// The block of cells last marked in any worksheet; the block commands act on it.
+// A block of grid cells between two corners (column, row from 0, titles
+// included). Each worksheet keeps its own: the one last marked in it, its
+// current cell where nothing was marked yet.
 struct BlockSelection {
     std::size_t StartCol = 0;
     std::size_t StartRow = 0;
@@ -10,5 +12,5 @@ struct BlockSelection {
     std::size_t EndRow = 0;
 };
 
-// Shared by all worksheets for the whole run.
-BlockSelection& blockSelection();
+// Exchanges the corners so that StartCol <= EndCol and StartRow <= EndRow.
+void normaliseBlock(BlockSelection& block);

@@ -9,12 +9,15 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "app/gui/child_kinds.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
+#include "common/gui/shared_printer.h"
+#include "common/gui/text_printing.h"
 
 ResultsSheet::ResultsSheet(QWidget* parent) : MdiChild(resultsSheetKind(), parent), memo_(new QPlainTextEdit(this))
 {
@@ -47,6 +50,11 @@ void ResultsSheet::registerCommands()
     hub.registerHandler("PasteSpecial1Click", [this] { paste(); }, this);
     hub.registerHandler("Delete1Click", [this] { deleteSelection(); }, this);
     hub.registerHandler("SpeedButton15Click", [this] { insertDateTime(); }, this);
+    hub.registerHandler("Print1Click", [this] { print(); }, this);
+    hub.registerHandler("SpeedButton11Click", [this] {
+        if (requirePrinter())
+            printAllLines();
+    }, this);
 }
 
 void ResultsSheet::appendLine(const std::string& line)
@@ -97,6 +105,25 @@ void ResultsSheet::paste()
 }
 
 void ResultsSheet::deleteSelection() { memo_->textCursor().removeSelectedText(); }
+
+void ResultsSheet::print()
+{
+    const std::optional<PrintChoice> choice = askPrintChoice(this);
+    if (!choice)
+        return;
+    if (!choice->selection) {
+        printTextCopies(lines_.lines(), choice->copies);
+        return;
+    }
+    const QString selected = memo_->textCursor().selection().toPlainText();
+    if (selected.isEmpty())
+        return;
+    ResultsLines buffer;
+    buffer.setText(selected.toStdString());
+    printTextCopies(buffer.lines(), choice->copies);
+}
+
+void ResultsSheet::printAllLines() { printTextCopies(lines_.lines()); }
 
 void ResultsSheet::closeEvent(QCloseEvent* event)
 {

@@ -30,6 +30,13 @@ public:
     void paste();
     void deleteSelection();
 
+    // File, Print: the print dialog, then all lines or the selected text once
+    // per copy. The selection is printed directly: the system clipboard stays
+    // as it was, and an empty selection prints nothing.
+    void print();
+    // Print Message Box: every line once.
+    void printAllLines();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -114,7 +114,7 @@ void GridModel::rowsChanged(std::size_t first, std::size_t last)
 {
     if (rowCount() == 0 || columnCount() == 0 || first < 1)
         return;
-    const int top = int(first - 1), bottom = std::min(int(last - 1), rowCount() - 1);
+    const int top = int(first - 1), bottom = int(std::min<std::size_t>(last - 1, std::size_t(rowCount() - 1)));
     emit dataChanged(index(top, 0), index(bottom, columnCount() - 1));
     emit headerDataChanged(Qt::Vertical, top, bottom);
 }

@@ -6,13 +6,18 @@
 #include <QMouseEvent>
 #include <limits>
 
-#include "worksheet/block_selection.h"
 #include "worksheet/gui/grid_model.h"
 
 namespace {
 constexpr int defaultRowHeight = 16;
 
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+bool isBlockKey(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) ||
+           key->matches(QKeySequence::Delete);
+}
 
 // A key that types a character into a cell (not a shortcut, not a control key).
 bool typesText(const QKeyEvent* key)
@@ -128,6 +133,12 @@ void GridView::moveDown()
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // The block commands own these keys; the view's own copy would put the
+    // current cell on the system clipboard.
+    if (isBlockKey(event)) {
+        event->ignore();
+        return;
+    }
     if (isEnter(event) && state() != EditingState) {
         moveDown();
         return;
@@ -146,15 +157,16 @@ void GridView::keyReleaseEvent(QKeyEvent* event)
     QTableView::keyReleaseEvent(event);
 }
 
-std::pair<std::size_t, std::size_t> GridView::gridCellAt(const QPoint& point) const
+bool GridView::gridCellAt(const QPoint& point, std::pair<std::size_t, std::size_t>& cell) const
 {
-    auto place = [](int section, int coordinate, int count) -> std::size_t {
-        if (section >= 0)
-            return std::size_t(section) + 1;
-        return coordinate < 0 || count == 0 ? 0 : std::size_t(count);
-    };
-    return {place(columnAt(point.x()), point.x(), model()->columnCount()),
-            place(rowAt(point.y()), point.y(), model()->rowCount())};
+    // Cells scrolled out of sight are no cells under the mouse.
+    if (!viewport()->rect().contains(point))
+        return false;
+    const int column = columnAt(point.x()), row = rowAt(point.y());
+    if (column < 0 || row < 0)
+        return false;
+    cell = {std::size_t(column) + 1, std::size_t(row) + 1};
+    return true;
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)
@@ -162,20 +174,27 @@ void GridView::mousePressEvent(QMouseEvent* event)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     // Qt moves the current cell along a drag: the block starts where the button went down.
     mouseDown_ = true;
-    const auto [column, row] = gridCellAt(event->position().toPoint());
-    BlockSelection& block = blockSelection();
-    block.StartCol = block.EndCol = column;
-    block.StartRow = block.EndRow = row;
+    dragCell_ = currentCell();
+    gridCellAt(event->position().toPoint(), dragCell_);
+    block_.StartCol = block_.EndCol = dragCell_.first;
+    block_.StartRow = block_.EndRow = dragCell_.second;
     QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (mouseDown_)
+        gridCellAt(event->position().toPoint(), dragCell_);
+    QTableView::mouseMoveEvent(event);
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     mouseDown_ = false;
-    const auto [column, row] = gridCellAt(event->position().toPoint());
-    blockSelection().EndCol = column;
-    blockSelection().EndRow = row;
+    gridCellAt(event->position().toPoint(), dragCell_);
+    block_.EndCol = dragCell_.first;
+    block_.EndRow = dragCell_.second;
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -183,7 +202,21 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (mouseDown_ || !current.isValid())
         return;
-    BlockSelection& block = blockSelection();
-    block.StartCol = block.EndCol = std::size_t(current.column()) + 1;
-    block.StartRow = block.EndRow = std::size_t(current.row()) + 1;
+    block_.StartCol = block_.EndCol = std::size_t(current.column()) + 1;
+    block_.StartRow = block_.EndRow = std::size_t(current.row()) + 1;
+}
+
+std::pair<std::size_t, std::size_t> GridView::currentCell() const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return {1, 1};
+    return {std::size_t(current.column()) + 1, std::size_t(current.row()) + 1};
+}
+
+QLineEdit* GridView::cellEditor() const
+{
+    if (state() != EditingState)
+        return nullptr;
+    return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
 }

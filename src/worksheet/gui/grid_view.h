@@ -3,6 +3,10 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include "worksheet/block_selection.h"
+
+class QLineEdit;
+
 // The cell editor: writes every keystroke through to the model, so a command
 // run mid-edit sees the text, and keeps TAB, CR and LF out.
 class CellDelegate : public QStyledItemDelegate {
@@ -30,11 +34,19 @@ private:
 // The worksheet's grid StringGrid1: keyboard mode while a key is down (one
 // cell, editing), mouse mode otherwise (a block from the press cell to the
 // release cell). Header drags become real moves of the store's columns and
-// rows; the titles stay with their places.
+// rows; the titles stay with their places. The clipboard keys belong to the
+// worksheet's block commands, never to the view.
 class GridView : public QTableView {
     Q_OBJECT
 public:
     explicit GridView(QWidget* parent = nullptr);
+
+    // The block last marked in this grid (grid places, titles included).
+    BlockSelection& block() { return block_; }
+    // The current cell as a grid place (column, row from 1).
+    std::pair<std::size_t, std::size_t> currentCell() const;
+    // The open cell editor, or nullptr when no cell is being edited.
+    QLineEdit* cellEditor() const;
 
 signals:
     // Grid places (from 1) of a dragged column or row and where it was dropped.
@@ -45,15 +57,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void moveDown();
-    // The grid cell (title row and column included) under a viewport point.
-    std::pair<std::size_t, std::size_t> gridCellAt(const QPoint& point) const;
+    // The grid cell under a viewport point; false when the point is on no cell.
+    bool gridCellAt(const QPoint& point, std::pair<std::size_t, std::size_t>& cell) const;
     void undoVisualMove(QHeaderView* header, int oldVisual, int newVisual);
 
     CellDelegate* delegate_;
     bool mouseDown_ = false;
+    BlockSelection block_;
+    // The last cell a drag passed over: where it ends when released outside every cell.
+    std::pair<std::size_t, std::size_t> dragCell_;
 };

@@ -1,14 +1,30 @@
 #include "worksheet/gui/worksheet_window.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/gui/child_kinds.h"
+#include "app/gui/shell.h"
+#include "common/gui/text_printing.h"
 #include "worksheet/gui/grid_model.h"
 #include "worksheet/gui/grid_view.h"
 #include "worksheet/gui/save_as_dialog.h"
+#include "worksheet/worksheet_blocks.h"
 #include "worksheet/worksheet_grid.h"
+#include "worksheet/worksheet_print.h"
+
+namespace {
+// While a cell is being edited, the block commands act on the editor's text.
+template <class Edit> bool editsText(GridView* view, Edit edit)
+{
+    QLineEdit* editor = view->cellEditor();
+    if (editor)
+        (editor->*edit)();
+    return editor != nullptr;
+}
+}
 
 WorksheetWindow::WorksheetWindow(QWidget* parent)
     : MdiChild(worksheetKind(), parent), model_(new GridModel(grid_, this)), view_(new GridView(this))
@@ -26,6 +42,11 @@ WorksheetWindow::WorksheetWindow(QWidget* parent)
     connect(view_, &GridView::rowDragged, this, &WorksheetWindow::moveRow);
     setOwnCommand("Save1", [this] { save(); });
     setOwnCommand("SaveAs1", [this] { saveAs(); });
+    setOwnCommand("Print1", [this] { print(); });
+    setOwnCommand("Cut1", [this] { cut(); });
+    setOwnCommand("Copy1", [this] { copy(); });
+    setOwnCommand("Paste1", [this] { paste(); });
+    setOwnCommand("Delete1", [this] { deleteBlock(); });
 }
 
 void WorksheetWindow::gridChanged()
@@ -100,6 +121,63 @@ void WorksheetWindow::moveRow(std::size_t from, std::size_t to)
     retitleRows(grid_, std::min(from, to), std::max(from, to));
     model_->rowsChanged(std::min(from, to), std::max(from, to));
 }
+
+void WorksheetWindow::rowsWritten(std::size_t first, std::size_t last)
+{
+    if (first < grid_.rowCount())
+        model_->rowsChanged(std::max<std::size_t>(first, 1), last);
+}
+
+void WorksheetWindow::cut()
+{
+    if (editsText(view_, &QLineEdit::cut))
+        return;
+    BlockSelection& block = view_->block();
+    cutBlock(grid_, block, blockClip());
+    rowsWritten(block.StartRow, block.EndRow);
+}
+
+void WorksheetWindow::copy()
+{
+    if (editsText(view_, &QLineEdit::copy))
+        return;
+    copyBlock(grid_, view_->block(), blockClip());
+}
+
+void WorksheetWindow::paste()
+{
+    if (editsText(view_, &QLineEdit::paste))
+        return;
+    const BlockClip& clip = blockClip();
+    const auto [column, row] = view_->currentCell();
+    pasteBlock(grid_, clip, column, row);
+    if (!clip.empty())
+        rowsWritten(row, row + clip.rowCount() - 1);
+}
+
+void WorksheetWindow::deleteBlock()
+{
+    if (editsText(view_, &QLineEdit::del))
+        return;
+    BlockSelection& block = view_->block();
+    ::deleteBlock(grid_, block);
+    rowsWritten(block.StartRow, block.EndRow);
+}
+
+void WorksheetWindow::print()
+{
+    const std::optional<PrintChoice> choice = askPrintChoice(this);
+    if (!choice)
+        return;
+    WorksheetWindow* worksheet = activeWorksheet();
+    if (!worksheet)
+        return;
+    const GridStore& grid = worksheet->grid();
+    printTextCopies(choice->selection ? blockLines(grid, worksheet->view_->block()) : usedAreaLines(grid),
+                    choice->copies);
+}
+
+void WorksheetWindow::printUsedArea() { printTextCopies(usedAreaLines(grid_)); }
 
 std::size_t WorksheetWindow::countdata(std::size_t column) const { return ::countdata(grid_, column); }
 

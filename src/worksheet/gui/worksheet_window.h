@@ -48,6 +48,19 @@ public:
     void addColumn();
     void deleteColumn();
 
+    // The block commands on this worksheet's own block, through the
+    // program's block store. While a cell is being edited they act on the
+    // editor's text instead.
+    void cut();
+    void copy();
+    void paste();
+    void deleteBlock();
+
+    // File, Print: the print dialog, then the block or the used area once per copy.
+    void print();
+    // The used area once, on the shared printer's current destination.
+    void printUsedArea();
+
     std::size_t countdata(std::size_t column) const;
     bool checkcolumn(std::size_t column) const;
     std::string VariableKey(std::size_t column) const;
@@ -56,6 +69,8 @@ private:
     void changeCounts(void (*command)(GridStore&));
     void moveColumn(std::size_t from, std::size_t to);
     void moveRow(std::size_t from, std::size_t to);
+    // The view shows the grid rows first..last anew.
+    void rowsWritten(std::size_t first, std::size_t last);
 
     GridStore grid_;
     GridModel* model_;

@@ -125,11 +125,10 @@ TEST_F(Frame, EveryPanelsNewAndOpenButtonsRunTheSameCommands)
     }
 }
 
-TEST_F(Frame, ButtonsOfCommandsNotBuiltAreDisabled)
+TEST_F(Frame, PrintAndBlockButtonsAreEnabled)
 {
-    for (const char* name : {"SpeedButton7", "SpeedButton2", "SpeedButton6", "SpeedButton5", "SpeedButton11"})
-        EXPECT_FALSE(frame.speedButton(name)->isEnabled()) << name;
-    for (const char* name : {"SpeedButton8", "SpeedButton12", "SpeedButton13", "SpeedButton14", "SpeedButton15"})
+    for (const char* name : {"SpeedButton7", "SpeedButton2", "SpeedButton6", "SpeedButton5", "SpeedButton11",
+                             "SpeedButton8", "SpeedButton12", "SpeedButton13", "SpeedButton14", "SpeedButton15"})
         EXPECT_TRUE(frame.speedButton(name)->isEnabled()) << name;
 }
 

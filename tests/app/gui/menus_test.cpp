@@ -141,7 +141,7 @@ TEST_F(Menus, ResultsSheetItemsAndEnabledStates)
 {
     expectItemsOf(resultsSheet(), resultsSheetMenu());
     expectEnabled(resultsSheet(), {{"Clear", true}, {"New1", true}, {"Open1", true}, {"Save1", false},
-                                   {"SaveAs1", false}, {"Close1", false}, {"Print1", false}, {"Exit1", true},
+                                   {"SaveAs1", false}, {"Close1", false}, {"Print1", true}, {"Exit1", true},
                                    {"Cut1", true}, {"Copy1", true}, {"Paste1", true}, {"PasteSpecial1", true},
                                    {"Delete1", true}, {"Moments1", true}, {"PlotGraph1", true},
                                    {"Hori1", true}, {"Vertical1", true}, {"Cascade1", true}, {"About1", true}});
@@ -151,10 +151,13 @@ TEST_F(Menus, WorksheetItemsAndEnabledStates)
 {
     WorksheetWindow* sheet = newWorksheet();
     expectItemsOf(*sheet, worksheetMenu());
-    // Block commands, printing and dialogs are not built yet.
-    expectEnabled(*sheet, {{"Clear", true}, {"New1", true}, {"Close1", true}, {"Print1", false}, {"Cut1", false},
-                           {"Copy1", false}, {"Paste1", false}, {"PasteSpecial1", true}, {"Delete1", false},
+    expectEnabled(*sheet, {{"Clear", true}, {"New1", true}, {"Close1", true}, {"Print1", true}, {"Cut1", true},
+                           {"Copy1", true}, {"Paste1", true}, {"PasteSpecial1", true}, {"Delete1", true},
                            {"Regression1", true}, {"Exit1", true}});
+    // The block items only while the worksheet is the active child.
+    resultsSheet().bringToFront();
+    expectEnabled(*sheet, {{"Print1", true}, {"Cut1", false}, {"Copy1", false}, {"Paste1", false},
+                           {"Delete1", false}, {"PasteSpecial1", true}});
 }
 
 TEST_F(Menus, StepperItemsAndEnabledStates)

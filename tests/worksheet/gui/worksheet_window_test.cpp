@@ -103,7 +103,7 @@ TEST_F(Worksheet, ADragMarksTheBlockFromThePressCellToTheReleaseCell)
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &move);
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, cellCentre(4, 3));
-    const BlockSelection& block = blockSelection();
+    const BlockSelection& block = view->block();
     EXPECT_EQ(block.StartCol, 2u);
     EXPECT_EQ(block.StartRow, 3u);
     EXPECT_EQ(block.EndCol, 4u);
@@ -182,7 +182,7 @@ TEST_F(Worksheet, KeysMoveOneCellAndMarkNoRange)
     QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(view->currentIndex(), model()->index(1, 1));
     EXPECT_EQ(view->selectionModel()->selectedIndexes(), QModelIndexList{model()->index(1, 1)});
-    const BlockSelection& block = blockSelection();
+    const BlockSelection& block = view->block();
     EXPECT_EQ(block.StartCol, 2u);
     EXPECT_EQ(block.StartRow, 2u);
     EXPECT_EQ(block.EndCol, 2u);

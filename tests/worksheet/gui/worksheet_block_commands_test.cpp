@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/gui/main_frame.h"
+#include "app/gui/shell.h"
+#include "results/gui/results_sheet.h"
+#include "worksheet/gui/grid_view.h"
+#include "worksheet/gui/worksheet_window.h"
+#include "worksheet/worksheet_blocks.h"
+
+#include "../../app/gui/frame_helpers.h"
+
+namespace {
+struct Blocks : FrameWithSheet {
+    void SetUp() override
+    {
+        FrameWithSheet::SetUp();
+        sheet->subWindow()->resize(700, 400);
+        QApplication::processEvents();
+    }
+    static QAbstractItemModel* model(WorksheetWindow* w) { return w->gridView()->model(); }
+    static QPoint centre(WorksheetWindow* w, int row, int column)
+    {
+        return w->gridView()->visualRect(model(w)->index(row, column)).center();
+    }
+    static void move(WorksheetWindow* w, const QPoint& at)
+    {
+        QWidget* viewport = w->gridView()->viewport();
+        QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+    // Drags from one view cell (row, column) to another.
+    static void drag(WorksheetWindow* w, int fromRow, int fromColumn, int toRow, int toColumn)
+    {
+        QWidget* viewport = w->gridView()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, centre(w, fromRow, fromColumn));
+        move(w, centre(w, toRow, toColumn));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(w, toRow, toColumn));
+    }
+    static void setCurrent(WorksheetWindow* w, int row, int column)
+    {
+        w->gridView()->setCurrentIndex(model(w)->index(row, column));
+    }
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    }
+    // Grid cells (c, r) for c, r from 1 to 3 hold "c,r".
+    static void fill(WorksheetWindow* w)
+    {
+        for (std::size_t c = 1; c <= 3; ++c)
+            for (std::size_t r = 1; r <= 3; ++r)
+                w->grid().setCell(c, r, std::to_string(c) + "," + std::to_string(r));
+        w->gridChanged();
+    }
+    void click(const char* name)
+    {
+        QToolButton* button = frame.speedButton(name);
+        ASSERT_TRUE(button->isEnabled()) << name;
+        button->click();
+    }
+};
+}  // namespace
+
+TEST_F(Blocks, CtrlCAndCtrlVMoveTheBlockAndTheSystemClipboardStays)
+{
+    QApplication::clipboard()->setText("outside");
+    fill(sheet);
+    sheet->gridView()->setFocus();
+    drag(sheet, 1, 1, 0, 0);  // grid cells (2, 2) up to (1, 1)
+    press(Qt::Key_C, Qt::ControlModifier);
+    const BlockSelection& block = sheet->gridView()->block();
+    EXPECT_EQ(block.StartCol, 1u) << "normalised and stored back";
+    EXPECT_EQ(block.EndRow, 2u);
+    ASSERT_EQ(blockClip().columnCount(), 2u);
+    EXPECT_EQ(blockClip().cell(1, 1), "2,2");
+    EXPECT_EQ(QApplication::clipboard()->text(), "outside") << "the view's own copy never runs";
+
+    setCurrent(sheet, 5, 4);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sheet->grid().cell(5, 6), "1,1");
+    EXPECT_EQ(sheet->grid().cell(6, 7), "2,2");
+    EXPECT_EQ(model(sheet)->data(model(sheet)->index(6, 5)).toString(), "2,2") << "the view shows it";
+    sheet->menuItem("Paste1")->trigger();  // the menu pastes again at the same place
+    EXPECT_EQ(sheet->grid().cell(5, 6), "1,1");
+    EXPECT_EQ(QApplication::clipboard()->text(), "outside");
+}
+
+TEST_F(Blocks, EachWorksheetCutsAndDeletesOnlyItsOwnBlock)
+{
+    fill(sheet);
+    drag(sheet, 0, 0, 1, 1);
+    WorksheetWindow* second = newWorksheet();
+    fill(second);
+    setCurrent(second, 2, 2);  // its block: grid cell (3, 3)
+    click("SpeedButton2");     // Cut, on the active worksheet
+    EXPECT_EQ(second->grid().cell(3, 3), "");
+    EXPECT_EQ(second->grid().cell(1, 1), "1,1");
+    EXPECT_EQ(sheet->grid().cell(1, 1), "1,1") << "the other worksheet's block is not touched";
+
+    setCurrent(second, 0, 0);
+    click("SpeedButton5");  // Paste
+    EXPECT_EQ(second->grid().cell(1, 1), "3,3");
+
+    frame.activateChild(sheet);
+    sheet->gridView()->setFocus();
+    press(Qt::Key_Delete);
+    EXPECT_EQ(sheet->grid().cell(1, 1), "");
+    EXPECT_EQ(sheet->grid().cell(2, 2), "");
+    EXPECT_EQ(sheet->grid().cell(3, 3), "3,3");
+    EXPECT_EQ(sheet->grid().cell(1, 0), "A") << "titles stay";
+    EXPECT_EQ(blockClip().cell(0, 0), "3,3") << "Delete leaves the block store";
+    click("SpeedButton6");  // Copy: still the dragged block
+    EXPECT_EQ(blockClip().columnCount(), 2u);
+    EXPECT_EQ(blockClip().cell(1, 1), "");
+}
+
+TEST_F(Blocks, WhileACellIsEditedTheKeysActOnTheEditorsText)
+{
+    sheet->grid().setCell(2, 1, "next");
+    sheet->grid().setCell(1, 1, "abc");
+    sheet->gridChanged();
+    BlockSelection other{2, 1, 2, 1};
+    copyBlock(sheet->grid(), other, blockClip());
+    sheet->gridView()->setFocus();
+    press(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "abc");
+    EXPECT_EQ(blockClip().cell(0, 0), "next") << "the block store is not touched";
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(sheet->grid().cell(1, 1), "");
+    press(Qt::Key_V, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sheet->grid().cell(1, 1), "abcabc");
+    editor->setCursorPosition(0);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(sheet->grid().cell(1, 1), "bcabc");
+    EXPECT_EQ(sheet->grid().cell(2, 1), "next");
+}
+
+TEST_F(Blocks, ButtonsWithoutAWorksheetAndPasteSpecialDoNothing)
+{
+    fill(sheet);
+    BlockSelection first{1, 1, 1, 1};
+    copyBlock(sheet->grid(), first, blockClip());
+    setCurrent(sheet, 2, 2);
+    sheet->menuItem("PasteSpecial1")->trigger();
+    EXPECT_EQ(sheet->grid().cell(3, 3), "3,3");
+    resultsSheet().bringToFront();
+    EXPECT_FALSE(sheet->menuItem("Paste1")->isEnabled());
+    for (const char* name : {"SpeedButton2", "SpeedButton6", "SpeedButton5", "SpeedButton7"})
+        click(name);
+    EXPECT_EQ(sheet->grid().cell(3, 3), "3,3");
+    EXPECT_EQ(blockClip().cell(0, 0), "1,1");
+    EXPECT_TRUE(boxes.shown.empty()) << "Print WorkSheet looks for no printer either";
+}
+
+TEST_F(Blocks, AReleaseOutsideEveryCellEndsTheBlockAtTheLastCellPassed)
+{
+    QWidget* viewport = sheet->gridView()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(sheet, 1, 2));
+    move(sheet, centre(sheet, 3, 4));
+    move(sheet, QPoint(-5, -5));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(-5, -5));
+    const BlockSelection& block = sheet->gridView()->block();
+    EXPECT_EQ(block.StartCol, 3u);
+    EXPECT_EQ(block.StartRow, 2u);
+    EXPECT_EQ(block.EndCol, 5u);
+    EXPECT_EQ(block.EndRow, 4u);
+}
