@@ -360,6 +360,14 @@ std::string worksheetText(const GridStore& grid, TextEncoding encoding)
     return text;
 }
 
+fs::path temporaryPathFor(const fs::path& target)
+{
+    fs::path hidden(".");
+    hidden += target.filename();
+    hidden += ".saving";
+    return target.parent_path() / hidden;
+}
+
 void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncoding encoding)
 {
     std::error_code error;
@@ -370,15 +378,20 @@ void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncod
         if (!error)
             target = resolved;
     }
-    std::FILE* opened = nullptr;
-    fs::path temporary;
-    for (int attempt = 0; attempt < 100 && !opened; ++attempt) {
-        temporary = target;
-        temporary += ".tmp" + std::to_string(attempt);
-        opened = std::fopen(temporary.c_str(), "wbx");
-        if (!opened && errno != EEXIST)
-            break;
+    // The rename needs only a writable directory: a target the user may not
+    // write is refused as the open of the target itself would be.
+    if (fs::exists(target, error)) {
+        std::FILE* probe = std::fopen(target.c_str(), "ab");
+        if (!probe)
+            throw FileError("Cannot create file " + path + ": " + errnoText(errno));
+        std::fclose(probe);
     }
+    // One hidden name per target: whatever a save killed halfway left there
+    // goes with the next save. Removed first, so that no link planted under
+    // that name is followed.
+    const fs::path temporary = temporaryPathFor(target);
+    fs::remove(temporary, error);
+    std::FILE* opened = std::fopen(temporary.c_str(), "wbx");
     if (!opened)
         throw FileError("Cannot create file " + path + ": " + errnoText(errno));
     FileCloser file(opened);
