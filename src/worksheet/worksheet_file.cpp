@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "worksheet/worksheet_grid.h"
 
@@ -29,7 +30,34 @@ constexpr std::array<bool, 256> structuralBytes = [] {
 
 bool isStructural(char c) { return structuralBytes[static_cast<unsigned char>(c)]; }
 
-std::string errnoText(int error) { return std::generic_category().message(error); }
+// The platform's own English texts, whatever the messages locale: the
+// system's text for an error it has no line for here.
+std::string errnoText(int error)
+{
+    static constexpr std::pair<int, const char*> texts[] = {
+        {EACCES, "Permission denied"},
+        {EPERM, "Operation not permitted"},
+        {ENOENT, "No such file or directory"},
+        {ENOTDIR, "Not a directory"},
+        {EISDIR, "Is a directory"},
+        {EEXIST, "File exists"},
+        {EROFS, "Read-only file system"},
+        {ENOSPC, "No space left on device"},
+        {EDQUOT, "Disk quota exceeded"},
+        {EFBIG, "File too large"},
+        {ENAMETOOLONG, "File name too long"},
+        {ELOOP, "Too many levels of symbolic links"},
+        {EMFILE, "Too many open files"},
+        {ENOMEM, "Cannot allocate memory"},
+        {EIO, "Input/output error"},
+        {EBUSY, "Device or resource busy"},
+        {EXDEV, "Invalid cross-device link"},
+    };
+    for (const auto& [code, text] : texts)
+        if (code == error)
+            return text;
+    return std::generic_category().message(error);
+}
 
 void appendLatin1AsUtf8(std::string& out, std::string_view bytes)
 {
@@ -419,7 +447,7 @@ void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncod
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);
-        throw FileError("Cannot write file " + path + ": " + error.message());
+        throw FileError("Cannot write file " + path + ": " + errnoText(error.value()));
     }
 }
 
