@@ -407,8 +407,9 @@ void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncod
             target = resolved;
     }
     // The rename needs only a writable directory: a target the user may not
-    // write is refused as the open of the target itself would be.
-    if (fs::exists(target, error)) {
+    // write is refused as the open of the target itself would be (only a
+    // regular file is opened: a FIFO would block).
+    if (fs::is_regular_file(target, error)) {
         std::FILE* probe = std::fopen(target.c_str(), "ab");
         if (!probe)
             throw FileError("Cannot create file " + path + ": " + errnoText(errno));
