@@ -96,8 +96,6 @@ long double meanHeld48(std::span<const long double> values)
     return storeReal48(checkedDivide(sum, static_cast<long double>(values.size())));
 }
 
-std::string amplitudeTimeLabel(long double t) { return formatFixed(t, 4, 2); }
-
 void fillAmplitudeChart(ChartModel& chart, const std::string& heading, int series, std::size_t points,
                         long double dt, const std::function<long double(int series, std::size_t point)>& value)
 {
@@ -115,7 +113,7 @@ void fillAmplitudeChart(ChartModel& chart, const std::string& heading, int serie
             if (shown < minimum)
                 minimum = shown;
         }
-        chart.setPointLabel(point, amplitudeTimeLabel(dt * static_cast<long double>(p)));
+        chart.setPointLabel(point, formatTimeLabel(dt * static_cast<long double>(p), 4));
     }
     chart.dataClose();
     chart.setAxisBound(1, maximum);

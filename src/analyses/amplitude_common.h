@@ -75,8 +75,6 @@ long double viaText(long double value);
 // The mean with the sum held as a 6-byte real after every term, the mean too.
 long double meanHeld48(std::span<const long double> values);
 
-// The label of the time t under a point of the amplitude charts.
-std::string amplitudeTimeLabel(long double t);
 
 // Fills a new amplitude chart: the heading, `series` series of `points`
 // points, value(series, point) set point by point and series by series in

@@ -9,7 +9,6 @@
 #include "common/numbers.h"
 #include "results/report_sink.h"
 #include "worksheet/variable_picker.h"
-#include "worksheet/worksheet_grid.h"
 
 namespace {
 
@@ -20,18 +19,14 @@ struct Discrepancy {
 
 long double square(long double x) { return x * x; }
 
-std::string keyOf(const PickedVariable& series)
-{
-    return VariableKey(*series.sheet.grid, series.sheet.number, series.column);
-}
-
 std::string resultLine(const char* label, double value) { return label + std::string(2, TAB) + formatFixed(value); }
 
 // The discrepancy coefficient U and its parts U1..U3 of the model series
 // against the real one; nullopt, with the message shown, where they are
 // undefined.
 std::optional<Discrepancy> discrepancyOf(const PickedVariable& model, const std::vector<long double>& x,
-                                         const PickedVariable& real, const std::vector<long double>& y)
+                                         const PickedVariable& real, const std::vector<long double>& y,
+                                         const std::vector<std::string>& selected)
 {
     const std::size_t n = x.size();
     const double m1 = columnMean(x).mean;
@@ -48,7 +43,7 @@ std::optional<Discrepancy> discrepancyOf(const PickedVariable& model, const std:
     // A constant series has no correlation, and identical series leave no
     // error to split: say why instead of dividing by zero.
     if (s1 == 0 || s2 == 0) {
-        messageBoxes().error(keyOf(s1 == 0 ? model : real) + " Has No Variance");
+        messageBoxes().error(selected[(s1 == 0 ? model : real).selectedIndex] + " Has No Variance");
         return std::nullopt;
     }
     if (sumDifferences == 0) {
@@ -97,7 +92,7 @@ void runDiscrepancyCoefficient(const AnalysisRun& run, const std::vector<std::st
     const std::optional<std::vector<long double>> y = checkedColumnValues(series->real);
     if (!y)
         return;
-    const std::optional<Discrepancy> result = discrepancyOf(series->model, *x, series->real, *y);
+    const std::optional<Discrepancy> result = discrepancyOf(series->model, *x, series->real, *y, selected);
     if (!result)
         return;
     writeReport(run.bench.results(), series->model, series->real, *result);

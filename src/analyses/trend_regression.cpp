@@ -177,7 +177,7 @@ void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<l
         chart.setThisSerie(1);
         chart.setPointValue(point, checkedResult(fittedValue(model, fit, t)));
         follow(point);
-        chart.setPointLabel(point, formatFixed(t, 3, 2));
+        chart.setPointLabel(point, formatTimeLabel(t, 3));
     }
     chart.dataClose();
     chart.setAxisBound(1, maximum);

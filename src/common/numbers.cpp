@@ -690,3 +690,11 @@ std::string formatFixed(long double value, int precision, int decimals)
         return scientificText(number);
     return positionalText(number, decimals);
 }
+
+std::string formatTimeLabel(long double t, int precision)
+{
+    std::string text = formatFixed(t, precision, 2);
+    if (text.find('E') != std::string::npos)
+        text = formatFixed(t, kExactDigits, 2);
+    return text;
+}

@@ -61,3 +61,6 @@ std::string formatGeneral(long double value);
 // decimal; exactly `decimals` decimals; scientific when the integer part has
 // more digits than `precision`. Reports use Fixed(x) = precision 10, 7 decimals.
 std::string formatFixed(long double value, int precision = 10, int decimals = 7);
+// A chart's time label: Fixed(t, precision, 2), or Fixed(t, 18, 2) where that
+// text would be scientific (a year such as 1821 must not read 1.82E3).
+std::string formatTimeLabel(long double t, int precision);

@@ -89,7 +89,10 @@ ChartScale valueScale(const ChartModel& chart, double plotHeight)
 
     ChartScale scale;
     int wanted = std::clamp(static_cast<int>(plotHeight / 32), 2, 20);
-    double step = niceStep((hi - lo) / wanted);
+    // Ticks lie on multiples of a step no finer than the last decimal the
+    // labels show, so that adjacent labels never read the same.
+    const double unit = std::pow(10.0, -std::clamp(chart.decimals(), 0, 15));
+    double step = std::max(niceStep((hi - lo) / wanted), unit);
     if (!lowBound)
         lo = std::floor(lo / step) * step;
     if (!highBound)
@@ -112,10 +115,14 @@ ChartScale valueScale(const ChartModel& chart, double plotHeight)
             scale.ticks.push_back(std::fabs(tick) < step * 1e-9 ? 0.0 : tick);
         }
         double finerStep = niceStep(step / 2.5);
-        if (scale.ticks.size() >= 2 || finerStep / (hi - lo) * plotHeight < minimumSpacing)
+        if (scale.ticks.size() >= 2 || finerStep < unit * (1 - 1e-9) ||
+            finerStep / (hi - lo) * plotHeight < minimumSpacing)
             break;
         step = finerStep;
     }
+    // A span too narrow for two ticks at those decimals shows its bounds.
+    if (scale.ticks.size() < 2)
+        scale.ticks = {lo, hi};
     return scale;
 }
 

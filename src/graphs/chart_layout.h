@@ -29,6 +29,8 @@ struct ChartScale {
 
 // The value axis for a plot of the given height: a bound set in AxisBounds
 // is kept, an automatic one follows the data and is rounded to a tick.
+// Adjacent tick labels differ at the chart's Decimals; a span below one step
+// at those decimals has its two bounds as the only ticks.
 ChartScale valueScale(const ChartModel& chart, double plotHeight);
 
 struct ChartSurface {

@@ -68,12 +68,17 @@ ChartHost& ChartModel::requireHost() const
 
 // --- Data transfer -----------------------------------------------------------
 
-void ChartModel::dataOpen(int series, int points)
+void ChartModel::checkTransfer(int series, int points)
 {
     if (series < 0 || points < 0)
         refuse("a transfer of " + num(series) + " series by " + num(points) + " points");
     if (static_cast<std::int64_t>(series) * points > maxValues)
         refuse("a transfer of " + num(series) + " series by " + num(points) + " points is too large");
+}
+
+void ChartModel::dataOpen(int series, int points)
+{
+    checkTransfer(series, points);
     values_.assign(static_cast<std::size_t>(series), std::vector<float>(static_cast<std::size_t>(points), 0.0f));
     xValues_.assign(static_cast<std::size_t>(series), {});
     labels_.assign(static_cast<std::size_t>(points), std::string());

@@ -105,6 +105,8 @@ public:
     // Opens a transfer of `series` series by `points` points; the old data
     // goes. Counts are full ints (a series may hold millions of points).
     void dataOpen(int series, int points);
+    // The refusal dataOpen gives, for a caller that prepares before opening.
+    static void checkTransfer(int series, int points);
     // The numbered form: DataOpen [element] := series + 65536 * points.
     void dataOpenPacked(int element, std::int64_t value);
     // Ends the transfer; the data shows.

@@ -53,14 +53,16 @@ std::vector<long double> columnValues(const PickedVariable& variable, int from, 
     const GridStore& grid = *variable.sheet.grid;
     std::vector<long double> values;
     values.reserve(static_cast<std::size_t>(to - from + 1));
-    for (int r = from; r <= to; ++r) {
-        const std::string_view text = grid.cell(variable.column, static_cast<std::size_t>(r) + 1);
+    // Counted in size_t: To Row may be the largest 32-bit integer.
+    const std::size_t first = static_cast<std::size_t>(from);
+    for (std::size_t r = first; r <= static_cast<std::size_t>(to); ++r) {
+        const std::string_view text = grid.cell(variable.column, r + 1);
         if (!text.empty())
             values.push_back(toReal(text));
-        else if (r > from)
+        else if (r > first)
             values.push_back(values.back());
         else
-            values.push_back(toReal(grid.cell(variable.column, static_cast<std::size_t>(r))));
+            values.push_back(toReal(grid.cell(variable.column, r)));
     }
     return values;
 }
@@ -107,8 +109,9 @@ std::optional<PlotGraphPlan> planPlotGraph(const PlotGraphInput& input, Workbenc
     const std::vector<PickedVariable> picked = selectedVariableWalk(bench, input.selected);
     if (!checkPickedColumns(picked))
         return std::nullopt;
-    int from = int16Value(input.fields.fromRow);
-    int to = int16Value(input.fields.toRow);
+    // Row numbers are 32-bit: a long model export plots whole.
+    int from = static_cast<int>(toInteger(input.fields.fromRow));
+    int to = static_cast<int>(toInteger(input.fields.toRow));
     if (from > to)
         std::swap(from, to);
     if (input.selected.empty())
@@ -116,10 +119,11 @@ std::optional<PlotGraphPlan> planPlotGraph(const PlotGraphInput& input, Workbenc
 
     PlotGraphPlan plan;
     plan.seriesCount = static_cast<int>(input.selected.size());
+    ChartModel::checkTransfer(plan.seriesCount, to - from + 1);
     plan.initialTime = toReal(input.fields.initialTime);
     plan.dt = toReal(input.fields.dt);
     for (int i = 0; i <= to - from; ++i)
-        plan.labels.push_back(formatFixed(plan.initialTime + plan.dt * static_cast<long double>(i), 3, 2));
+        plan.labels.push_back(formatTimeLabel(plan.initialTime + plan.dt * static_cast<long double>(i), 3));
     double maximum = -1e230;
     for (const PickedVariable& variable : picked) {
         PlotGraphPlan::Series series{static_cast<int>(variable.selectedIndex), {}};

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "worksheet/worksheet_grid.h"
 
@@ -29,7 +30,34 @@ constexpr std::array<bool, 256> structuralBytes = [] {
 
 bool isStructural(char c) { return structuralBytes[static_cast<unsigned char>(c)]; }
 
-std::string errnoText(int error) { return std::generic_category().message(error); }
+// The platform's own English texts, whatever the messages locale: the
+// system's text for an error it has no line for here.
+std::string errnoText(int error)
+{
+    static constexpr std::pair<int, const char*> texts[] = {
+        {EACCES, "Permission denied"},
+        {EPERM, "Operation not permitted"},
+        {ENOENT, "No such file or directory"},
+        {ENOTDIR, "Not a directory"},
+        {EISDIR, "Is a directory"},
+        {EEXIST, "File exists"},
+        {EROFS, "Read-only file system"},
+        {ENOSPC, "No space left on device"},
+        {EDQUOT, "Disk quota exceeded"},
+        {EFBIG, "File too large"},
+        {ENAMETOOLONG, "File name too long"},
+        {ELOOP, "Too many levels of symbolic links"},
+        {EMFILE, "Too many open files"},
+        {ENOMEM, "Cannot allocate memory"},
+        {EIO, "Input/output error"},
+        {EBUSY, "Device or resource busy"},
+        {EXDEV, "Invalid cross-device link"},
+    };
+    for (const auto& [code, text] : texts)
+        if (code == error)
+            return text;
+    return std::generic_category().message(error);
+}
 
 void appendLatin1AsUtf8(std::string& out, std::string_view bytes)
 {
@@ -360,6 +388,14 @@ std::string worksheetText(const GridStore& grid, TextEncoding encoding)
     return text;
 }
 
+fs::path temporaryPathFor(const fs::path& target)
+{
+    fs::path hidden(".");
+    hidden += target.filename();
+    hidden += ".saving";
+    return target.parent_path() / hidden;
+}
+
 void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncoding encoding)
 {
     std::error_code error;
@@ -370,15 +406,21 @@ void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncod
         if (!error)
             target = resolved;
     }
-    std::FILE* opened = nullptr;
-    fs::path temporary;
-    for (int attempt = 0; attempt < 100 && !opened; ++attempt) {
-        temporary = target;
-        temporary += ".tmp" + std::to_string(attempt);
-        opened = std::fopen(temporary.c_str(), "wbx");
-        if (!opened && errno != EEXIST)
-            break;
+    // The rename needs only a writable directory: a target the user may not
+    // write is refused as the open of the target itself would be (only a
+    // regular file is opened: a FIFO would block).
+    if (fs::is_regular_file(target, error)) {
+        std::FILE* probe = std::fopen(target.c_str(), "ab");
+        if (!probe)
+            throw FileError("Cannot create file " + path + ": " + errnoText(errno));
+        std::fclose(probe);
     }
+    // One hidden name per target: whatever a save killed halfway left there
+    // goes with the next save. Removed first, so that no link planted under
+    // that name is followed.
+    const fs::path temporary = temporaryPathFor(target);
+    fs::remove(temporary, error);
+    std::FILE* opened = std::fopen(temporary.c_str(), "wbx");
     if (!opened)
         throw FileError("Cannot create file " + path + ": " + errnoText(errno));
     FileCloser file(opened);
@@ -406,7 +448,7 @@ void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncod
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);
-        throw FileError("Cannot write file " + path + ": " + error.message());
+        throw FileError("Cannot write file " + path + ": " + errnoText(error.value()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,8 +80,12 @@ std::string worksheetText(const GridStore& grid, TextEncoding encoding);
 // The encoding a save uses: Latin-1 only while every cell fits it.
 TextEncoding encodingForSave(const GridStore& grid, TextEncoding readAs);
 // Writes a temporary file beside the target and renames it over the target
-// once complete; on any failure the target is untouched and FileError thrown.
+// once complete, with the old file's permission bits; on any failure the
+// target is untouched and FileError thrown. A target the user may not write
+// is refused ("Cannot create file NAME: Permission denied").
 void saveWorksheetFile(const std::string& path, const GridStore& grid, TextEncoding encoding);
+// The one hidden temporary name a save of the target writes first.
+std::filesystem::path temporaryPathFor(const std::filesystem::path& target);
 
 // The Save As test of a new name: false for a name with * or ?, or one that
 // cannot be created. A file it creates it deletes again; nothing else.

@@ -84,6 +84,20 @@ TEST(DiscrepancyCoefficient, UndefinedOrMismatchedSeriesGetOneMessageAndNoLines)
     }
 }
 
+TEST(DiscrepancyCoefficient, NoVarianceNamesTheSelectedEntryAsTyped)
+{
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"5", "5", "5"}, "M.w1.b Has No Variance"},
+        {{"1", "2", "3"}, "R.W1.c Has No Variance"},
+    };
+    for (const auto& [model, message] : cases) {
+        TwoSeries run(model, {"4", "4", "4"});
+        EXPECT_FALSE(run.start({"M.w1.b", "R.W1.c"}));
+        ASSERT_EQ(run.boxes.shown.size(), 1u);
+        EXPECT_EQ(run.boxes.shown[0].text, message);
+    }
+}
+
 TEST(DiscrepancyCoefficient, KeyOfNoOpenColumnStopsTheCommand)
 {
     TwoSeries run({"1", "2"}, {"2", "1"});

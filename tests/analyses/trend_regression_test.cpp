@@ -133,6 +133,15 @@ TEST(TrendRegression, TimeAxisFollowsDtAndInitialTime)
     EXPECT_EQ(run.bench.lines[7], "b\t\t4.0000000");
 }
 
+TEST(TrendRegression, YearlyTimeLabelsNameEachYear)
+{
+    TrendRun run({{"y", {"1", "3", "5"}}});
+    run.start(TrendModel::Linear, {"y.W1.B"}, "1", "1821");
+    ChartModel& chart = run.chart();
+    EXPECT_EQ(chart.pointLabel(0), "1821.00");
+    EXPECT_EQ(chart.pointLabel(2), "1823.00");
+}
+
 TEST(TrendRegression, FirstFailedCheckIsTheOnlyMessageAndNothingIsMade)
 {
     struct Case {

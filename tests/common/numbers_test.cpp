@@ -263,6 +263,30 @@ TEST(Formatting, FixedTexts)
     EXPECT_EQ(formatFixed(2.5L), "2.5000000");
 }
 
+TEST(Formatting, TimeLabelsAreNeverScientificWithinEighteenDigits)
+{
+    struct Case {
+        long double t;
+        int precision;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1821.0L, 3, "1821.00"},
+        {999.7L, 3, "999.70"},
+        {1234.5L, 3, "1234.50"},
+        {10.5L, 3, "10.50"},
+        {12.345L, 3, "12.30"},
+        {-1821.0L, 3, "-1821.00"},
+        {0.0L, 3, "0.00"},
+        {12.345L, 4, "12.35"},
+        {1234.5L, 4, "1235.00"},
+        {12345.0L, 4, "12345.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatTimeLabel(c.t, c.precision), c.text)
+            << static_cast<double>(c.t) << " " << c.precision;
+}
+
 TEST(Formatting, GeneralTexts)
 {
     struct Case {

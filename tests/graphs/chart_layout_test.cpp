@@ -208,3 +208,46 @@ TEST(ChartScale, BoundsOffTheTicksStillGiveTwoTicksApartInASmallPlot)
         }
     }
 }
+
+TEST(ChartScale, AdjacentValueLabelsDifferAtTheChartsDecimals)
+{
+    struct Case {
+        std::vector<long double> data;
+        std::optional<long double> lo, hi;
+        int decimals;
+        double plotHeight;
+    };
+    const Case cases[] = {
+        {{-0.012L, 0.004L, 0.003L, -0.0071L}, {}, {}, 2, 300},  // an autocorrelation test's differences
+        {{0.0004L, 0.0031L}, {}, {}, 2, 400},
+        {{0.0004L, 0.0031L}, {}, {}, 4, 400},
+        {{3.2L, 3.9L}, {}, {}, 0, 500},
+        {{0.0L, 0.05L}, -0.013L, 0.042L, 2, 600},
+        {{0.991L, 0.998L}, 0.991L, {}, 2, 300},
+    };
+    for (const Case& c : cases) {
+        ChartModel chart = chartOf({c.data});
+        chart.setDecimals(c.decimals);
+        if (c.hi)
+            chart.setAxisBound(1, *c.hi);
+        if (c.lo)
+            chart.setAxisBound(0, *c.lo);
+        const ChartScale scale = valueScale(chart, c.plotHeight);
+        ASSERT_GE(scale.ticks.size(), 2u) << static_cast<double>(c.data[0]);
+        for (std::size_t i = 1; i < scale.ticks.size(); ++i)
+            EXPECT_NE(valueAxisText(scale.ticks[i - 1], c.decimals), valueAxisText(scale.ticks[i], c.decimals))
+                << static_cast<double>(c.data[0]) << " " << c.decimals << " tick " << i;
+    }
+}
+
+TEST(ChartScale, ASpanBelowOneStepAtTheDecimalsShowsOnlyItsBounds)
+{
+    ChartModel chart = chartOf({{0.001L, 0.004L}});
+    chart.setAxisBound(1, 0.0042L);
+    chart.setAxisBound(0, 0.0011L);
+    const ChartScale scale = valueScale(chart, 400);
+    EXPECT_EQ(scale.ticks, (std::vector<double>{scale.lo, scale.hi}));
+    EXPECT_FLOAT_EQ(static_cast<float>(scale.lo), 0.0011f);
+    chart.setDecimals(4);
+    EXPECT_GT(valueScale(chart, 400).ticks.size(), 2u);
+}

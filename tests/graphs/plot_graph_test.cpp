@@ -60,6 +60,26 @@ TEST(PlotGraph, CellsBeyondTheDataTakeTheLastValue)
     EXPECT_EQ(countdata(sheet.grid, 2), 40u);
 }
 
+TEST(PlotGraph, LongExportPlotsWholeWithPlainTimeLabels)
+{
+    Sheet sheet({{"x", numbers(1, 40000)}});
+    const auto plan = sheet.plan({"x.W1.B"}, "1", "40000");
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->labels.size(), 40000u);
+    EXPECT_EQ(plan->labels[998], "999.00");
+    EXPECT_EQ(plan->labels[999], "1000.00");
+    EXPECT_EQ(plan->labels[1820], "1821.00");
+    EXPECT_EQ(plan->labels[39999], "40000.00");
+    EXPECT_EQ(plan->series.at(0).values.back(), 40000.0f);
+}
+
+TEST(PlotGraph, RowsBeyondWhatAChartHoldsAreRefusedBeforeAnyWork)
+{
+    Sheet sheet({{"x", numbers(1, 3)}});
+    EXPECT_THROW(sheet.plan({"x.W1.B"}, "1", "2147483647"), ChartError);
+    EXPECT_THROW(sheet.plan({"x.W1.B"}, "1", "2147483648"), ConversionError);
+}
+
 TEST(PlotGraph, RowsAreExchangedAndLabelsStartAtTheInitialTime)
 {
     Sheet sheet({{"x", numbers(1, 20)}});

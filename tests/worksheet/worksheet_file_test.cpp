@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "../common/ordinary_user.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_grid.h"
 
@@ -273,6 +274,56 @@ TEST(WorksheetFiles, AFailedSaveLeavesTheTargetUntouched)
     EXPECT_EQ(readBytes(dir.file("adir/inside")), "x");
     EXPECT_THROW(saveWorksheetFile(dir.file("nodir/data.txt"), grid, TextEncoding::Utf8), FileError);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WorksheetFiles, ATargetTheUserMayNotWriteIsRefusedAndStays)
+{
+    RUN_AS_ORDINARY_USER();
+    TempDir dir;
+    const std::string name = dir.file("readonly.txt");
+    writeBytes(name, "old");
+    fs::permissions(name, fs::perms::owner_read | fs::perms::group_read);
+    GridStore grid(3, 3);
+    try {
+        saveWorksheetFile(name, grid, TextEncoding::Utf8);
+        ADD_FAILURE() << "saved over a read-only file";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + name + ": Permission denied");
+    }
+    EXPECT_EQ(readBytes(name), "old");
+    EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(WorksheetFiles, TheSavedFileKeepsTheOldPermissionBits)
+{
+    TempDir dir;
+    const std::string name = dir.file("shared.txt");
+    writeBytes(name, "old");
+    const fs::perms bits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+    fs::permissions(name, bits);
+    saveWorksheetFile(name, GridStore(2, 2), TextEncoding::Utf8);
+    EXPECT_EQ(fs::status(name).permissions(), bits);
+    EXPECT_EQ(readBytes(name), "\t\t\r\n\t\t\r\n");
+}
+
+TEST(WorksheetFiles, AHalfDoneSaveLeavesOneHiddenNameTheNextSaveReplaces)
+{
+    TempDir dir;
+    const std::string name = dir.file("data.txt");
+    const fs::path temporary = temporaryPathFor(name);
+    EXPECT_EQ(temporary.parent_path(), dir.path());
+    EXPECT_EQ(temporary.filename().string().front(), '.');
+    writeBytes(temporary.string(), "left by a killed save");
+    // A link planted under that name is replaced, not followed.
+    writeBytes(dir.file("elsewhere"), "keep");
+    saveWorksheetFile(name, GridStore(2, 2), TextEncoding::Utf8);
+    fs::create_symlink(dir.file("elsewhere"), temporary);
+    saveWorksheetFile(name, GridStore(2, 2), TextEncoding::Utf8);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_EQ(readBytes(dir.file("elsewhere")), "keep");
+    EXPECT_EQ(readBytes(name), "\t\t\r\n\t\t\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST(WorksheetFiles, NameTestDeletesOnlyWhatItCreated)

@@ -7,10 +7,11 @@
 
 namespace {
 
-// Every help window made lives until the program ends; closing only hides it.
+// Each command makes a new window, so one that closes is deleted.
 template <typename Window>
-Window* keepAndShow(Window* window)
+Window* showDeletedOnClose(Window* window)
 {
+    window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;
 }
@@ -19,23 +20,23 @@ Window* keepAndShow(Window* window)
 
 UsageWindow* showUsageRules()
 {
-    return keepAndShow(new UsageWindow);
+    return showDeletedOnClose(new UsageWindow);
 }
 
 InstructionsWindow* showGraphicalInspectionInstructions()
 {
-    return keepAndShow(new InstructionsWindow(InstructionsWindow::Variant::GraphicalInspection,
+    return showDeletedOnClose(new InstructionsWindow(InstructionsWindow::Variant::GraphicalInspection,
                                               [] { commandHub().run("PlotGraph1Click"); }));
 }
 
 InstructionsWindow* showGraphInstructions()
 {
-    return keepAndShow(new InstructionsWindow(InstructionsWindow::Variant::GraphInstructions, {}));
+    return showDeletedOnClose(new InstructionsWindow(InstructionsWindow::Variant::GraphInstructions, {}));
 }
 
 AboutBox* showAboutBox()
 {
-    return keepAndShow(new AboutBox);
+    return showDeletedOnClose(new AboutBox);
 }
 
 void registerHelpCommands(QObject* context)

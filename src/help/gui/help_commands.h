@@ -6,7 +6,7 @@ class InstructionsWindow;
 class UsageWindow;
 
 // The help commands: each makes a new instance of its window and shows it.
-// Earlier instances stay, hidden or still shown, until the program ends.
+// Earlier instances stay while shown or minimised; one that closes is deleted.
 UsageWindow* showUsageRules();
 // Statistics, "Graphical Inspection": its buttons also open a Plot Graph dialog.
 InstructionsWindow* showGraphicalInspectionInstructions();

@@ -83,13 +83,30 @@ void ResultsSheet::clear()
 
 void ResultsSheet::bringToFront() { mainFrame().activateChild(this); }
 
+QString timeWithSeconds(const QLocale& locale, QTime time)
+{
+    // The long format is the one with seconds; its time zone letters (outside
+    // quoted text) go, with the blanks they leave.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c != u't')
+            kept += c;
+    }
+    kept.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return locale.toString(time, kept.trimmed());
+}
+
 void ResultsSheet::insertDateTime()
 {
     const QLocale locale = QLocale::system();
     const QDateTime now = QDateTime::currentDateTime();
     appendLine(" ");
     appendLine("Date:\t" + locale.toString(now.date(), QLocale::ShortFormat).toStdString() + "\t\tTime:\t" +
-               locale.toString(now.time(), QLocale::ShortFormat).toStdString());
+               timeWithSeconds(locale, now.time()).toStdString());
 }
 
 void ResultsSheet::cut() { memo_->cut(); }

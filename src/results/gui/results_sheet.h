@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QLocale>
+#include <QTime>
+
 #include "app/gui/mdi_child.h"
 #include "results/results_lines.h"
 
 class QPlainTextEdit;
+
+// A time of day in the locale's own format with seconds, without the time zone.
+QString timeWithSeconds(const QLocale& locale, QTime time);
 
 // The Results Sheet: the program's one report channel. Analyses append
 // lines; the user reads, edits, copies and clears them in Memo1. Closing it

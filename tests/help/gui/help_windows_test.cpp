@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -99,12 +100,14 @@ TEST(HelpWindows, GraphInstructionsButtonsOpenNoDialog)
     ScopedRecordingBoxes boxes;
     MainFrame frame;
     frame.show();
-    InstructionsWindow* window = showGraphInstructions();
+    QPointer<InstructionsWindow> window = showGraphInstructions();
     QTest::mouseClick(window->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_TRUE(window->isMinimized());
     window->showNormal();
     QTest::mouseClick(window->findChild<QPushButton*>("Button2"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "closed, so deleted";
     EXPECT_TRUE(frame.findChildren<PlotGraphDialog*>().isEmpty());
 }
 
@@ -121,39 +124,61 @@ TEST(HelpWindows, GraphicalInspectionButtonsOpenAPlotGraphDialogThatStaysOpen)
         bool minimised;
     };
     for (const Case& c : {Case{"Button1", true}, Case{"Button2", false}}) {
-        InstructionsWindow* window = showGraphicalInspectionInstructions();
+        QPointer<InstructionsWindow> window = showGraphicalInspectionInstructions();
         QApplication::setActiveWindow(window);
         QApplication::processEvents();
         // Whether the window had gone when the dialog showed.
         bool windowGoneAtShow = false;
-        ShowWatcher watcher([&] { windowGoneAtShow = window->isMinimized() || !window->isVisible(); });
+        ShowWatcher watcher([&] { windowGoneAtShow = !window || window->isMinimized() || !window->isVisible(); });
         const auto before = frame.findChildren<PlotGraphDialog*>().size();
         QTest::mouseClick(window->findChild<QPushButton*>(c.button), Qt::LeftButton);
         QTest::qWait(100);
         const auto dialogs = frame.findChildren<PlotGraphDialog*>();
         ASSERT_EQ(dialogs.size(), before + 1) << c.button;
         EXPECT_TRUE(windowGoneAtShow) << c.button;
-        EXPECT_EQ(window->isMinimized(), c.minimised) << c.button;
-        EXPECT_EQ(window->isVisible(), c.minimised) << c.button;
+        EXPECT_EQ(window.isNull(), !c.minimised) << c.button << ": a closed window is deleted";
+        if (window) {
+            EXPECT_TRUE(window->isMinimized()) << c.button;
+            EXPECT_TRUE(window->isVisible()) << c.button;
+        }
         EXPECT_TRUE(dialogs.back()->isVisible()) << c.button;
         EXPECT_TRUE(dialogs.back()->isActiveWindow()) << c.button;
         dialogs.back()->close();
-        window->close();
+        if (window)
+            window->close();
     }
 }
 
 TEST(HelpWindows, EachAboutBoxClosesAlone)
 {
-    AboutBox* first = showAboutBox();
-    AboutBox* second = showAboutBox();
+    QPointer<AboutBox> first = showAboutBox();
+    QPointer<AboutBox> second = showAboutBox();
     EXPECT_EQ(first->windowTitle(), "About");
     EXPECT_EQ(first->findChild<QLabel*>("ProductName")->text(), "Quorvel ");
     EXPECT_EQ(first->findChild<QLabel*>("Author2")->text(), "the Quorvel developers");
     QTest::mouseClick(second->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-    EXPECT_FALSE(second->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    ASSERT_FALSE(first.isNull());
     EXPECT_TRUE(first->isVisible());
     QTest::mouseClick(first->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
-    EXPECT_FALSE(first->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST(HelpWindows, EveryHelpWindowThatClosesIsDeleted)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto before = QApplication::topLevelWidgets().size();
+    const std::vector<QPointer<QWidget>> windows = {showUsageRules(), showGraphInstructions(),
+                                                    showGraphicalInspectionInstructions(), showAboutBox()};
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before + 4);
+    for (const QPointer<QWidget>& window : windows)
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget>& window : windows)
+        EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
 }
 
 TEST(HelpWindows, HelpItemsAreEnabledInEveryWindowAndOpenTheirWindows)

@@ -86,6 +86,24 @@ TEST_F(Sheet, TwoDateAndTimeCommandsGiveTwoPairsOfLines)
     EXPECT_NE(lines[1].find("\t\tTime:\t"), std::string::npos);
 }
 
+TEST(DateAndTime, TheTimeHasSecondsInTheLocalesFormatAndNoTimeZone)
+{
+    struct Case {
+        const char* locale;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en_US", "1:05:09 PM"},
+        {"de_DE", "13:05:09"},
+        {"C", "13:05:09"},
+        {"fi_FI", "13.05.09"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(timeWithSeconds(QLocale(QString::fromLatin1(c.locale)), QTime(13, 5, 9)).toStdString(),
+                  c.text)
+            << c.locale;
+}
+
 TEST_F(Sheet, TextCommandsUseTheSystemClipboard)
 {
     sheet.clear();

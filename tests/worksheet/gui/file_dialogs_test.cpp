@@ -20,6 +20,7 @@
 #include "worksheet/gui/worksheet_window.h"
 
 #include "../../app/gui/frame_helpers.h"
+#include "../../common/ordinary_user.h"
 
 namespace {
 using Shown = RecordingMessageBoxes::Shown;
@@ -282,6 +283,38 @@ TEST_F(FileDialogs, SaveWritesWhereTheNameWasChosenAndAFailureChangesNothing)
     EXPECT_THROW(sheet->saveTo(path("gone/missing/x.txt"), "x.txt"), FileError);
     EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1 data.txt");
     EXPECT_EQ(readFile("data.txt").substr(0, 2), "b\t");
+}
+
+TEST_F(FileDialogs, SaveAndSaveAsRefuseATargetTheUserMayNotWrite)
+{
+    RUN_AS_ORDINARY_USER();
+    writeFile("ro.txt", "keep\r\n");
+    QFile::setPermissions(dir.filePath("ro.txt"), QFile::ReadOwner | QFile::ReadGroup);
+    frame.speedButton("SpeedButton10")->click();
+    typeName(OpenWorksheetDialog::latest(), "ro.txt");
+    pressOk(OpenWorksheetDialog::latest());
+    WorksheetWindow* sheet = activeWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    sheet->grid().setCell(1, 1, "lost?");
+    const std::string refusal = "Cannot create file " + path("ro.txt") + ": Permission denied";
+
+    frame.speedButton("SpeedButton3")->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].kind, Shown::PlatformError);
+    EXPECT_EQ(boxes.shown[0].text, refusal);
+
+    boxes.shown.clear();
+    boxes.answer(true);
+    SaveAsDialog* dialog = saveAs(sheet);
+    typeName(dialog, "ro.txt");
+    pressOk(dialog);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, "File ro.txt Exists, Overwrite?");
+    EXPECT_EQ(boxes.shown[1].kind, Shown::PlatformError);
+    EXPECT_EQ(boxes.shown[1].text, refusal);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(readFile("ro.txt"), "keep\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.txt"});
 }
 
 TEST_F(FileDialogs, SaveWithoutAFileRunsSaveAs)
