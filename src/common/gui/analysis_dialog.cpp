@@ -74,7 +74,8 @@ QPushButton* placeButton(QWidget* parent, const QString& name, const QString& ca
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(accessibleCaption(caption));
-    button->setAutoDefault(false);
+    // Enter clicks the focused button; OK is the default everywhere else.
+    button->setAutoDefault(true);
     button->setGeometry(rect);
     return button;
 }

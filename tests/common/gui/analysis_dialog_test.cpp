@@ -267,6 +267,35 @@ TEST_F(Picker, CancelAndEscapeOnlyHide)
     EXPECT_FALSE(d->isVisible());
 }
 
+// Enter clicks the focused push button; anywhere else it clicks OK.
+TEST_F(Picker, EnterClicksTheFocusedButtonElseOk)
+{
+    auto d = open("TAutocorrelation");
+    QApplication::setActiveWindow(d.get());
+    auto press = [&](QWidget* focus) {
+        focus->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    click(d->availableList(), 0);
+    press(d->findChild<QPushButton*>("Button1"));
+    EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A"}));
+    click(d->selectedList(), 0);
+    press(d->findChild<QPushButton*>("Button2"));
+    EXPECT_TRUE(keysIn(d->selectedList()).empty()) << "\"<<\" moved the entry back";
+    EXPECT_TRUE(boxes.shown.empty()) << "and OK did not run";
+    d->prefill({"a.W1.A"});
+    press(d->cancelButton());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->walked.empty());
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    press(d->lag);
+    EXPECT_EQ(d->walked.size(), 1u) << "Enter in a field runs OK";
+    EXPECT_TRUE(d->okButton()->isDefault());
+}
+
 namespace {
 // Shows a real modal box, closed by a timer, so the dialog loses the activation to it.
 class ModalBoxes : public RecordingMessageBoxes {
