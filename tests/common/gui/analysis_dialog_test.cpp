@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "common/gui/analysis_dialog.h"
+#include "common/gui/qt_message_boxes.h"
 #include "common/gui/spin_button.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
@@ -347,6 +348,33 @@ TEST_F(Picker, LosingTheActivationClosesButOwnBoxesDoNot)
     setMessageBoxes(&boxes);
     ASSERT_EQ(modal.shown.size(), 2u);
     EXPECT_EQ(modal.shown[1].kind, RecordingMessageBoxes::Shown::PlatformError);
+
+    QWidget other;
+    other.show();
+    activate(&other);
+    EXPECT_FALSE(d->isVisible());
+}
+
+// The program's own boxes: once answered, the dialog is active again and
+// still closes when another window takes the activation.
+TEST_F(Picker, AnsweredBoxGivesTheActivationBackAndTheDialogStillCloses)
+{
+    auto d = open("TAutocorrelation");
+    activate(d.get());
+    QtMessageBoxes real;
+    setMessageBoxes(&real);
+    d->prefill({"a.W1.A"});
+    d->lag->setText("x");
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    setMessageBoxes(&boxes);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), d.get());
 
     QWidget other;
     other.show();

@@ -14,6 +14,7 @@
 
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
+#include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/save_as_dialog.h"
@@ -369,4 +370,27 @@ TEST_F(FileDialogs, AReadThatFailsKeepsTheSheetWithoutTheFileName)
     EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1");
     EXPECT_FALSE(sheet->hasFile());
     EXPECT_TRUE(open->isVisible());
+}
+
+// After its own box is answered the dialog is active again, so going to the
+// frame closes it and no stale dialog stays behind the next one.
+TEST_F(FileDialogs, AnAnsweredBoxGivesTheActivationBackAndTheDialogStillCloses)
+{
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    QApplication::processEvents();
+    QtMessageBoxes real;
+    setMessageBoxes(&real);
+    typeName(open, "nosuch.txt");
+    answerDialog([](QDialog& box) { box.accept(); });
+    pressOk(open);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    setMessageBoxes(&boxes);
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), open);
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
+    EXPECT_FALSE(open->isVisible());
 }
