@@ -19,6 +19,7 @@
 #include "analyses/gui/analysis_commands.h"
 #include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
+#include "common/gui/accessible_popups.h"
 #include "common/gui/command_guard.h"
 #include "common/gui/command_hub.h"
 #include "common/gui/qt_message_boxes.h"
@@ -136,6 +137,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     registerAnalysisCommands(this);
     buildGraphToolbars(*this);
     qApp->installEventFilter(this);
+    installAccessiblePopups();
 
     results_ = new ResultsSheet;
     addChild(results_);
