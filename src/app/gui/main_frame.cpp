@@ -128,6 +128,8 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
         layout->addWidget(panels_.at(name));
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName("MDIClient");
+    // A closed child hands the activation to the one under it, the window in front.
+    mdi_->setActivationOrder(QMdiArea::StackingOrder);
     layout->addWidget(mdi_, 1);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { followCurrentSubWindow(); });
 
@@ -210,6 +212,12 @@ void MainFrame::applyPanelRow(const PanelRow& row)
             p->setVisible(change.show);
 }
 
+void MainFrame::applyFrontPanelRow()
+{
+    if (MdiChild* front = activeChild())
+        applyPanelRow(front->activationPanels());
+}
+
 QToolButton* MainFrame::addSpeedButton(std::string_view panelName, const QString& name, int left, const QString& hint,
                                        const QIcon& glyph, std::function<void()> command)
 {
@@ -255,6 +263,11 @@ QMdiSubWindow* MainFrame::addChild(MdiChild* child)
     QMdiSubWindow* frame = mdi_->addSubWindow(child);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(glyphIcon(Glyph::NewWorksheet));
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this, frame](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized))
+                    leaveMinimised(frame);
+            });
     child->show();
     activateChild(child);
     return frame;
@@ -279,6 +292,19 @@ void MainFrame::activateChild(MdiChild* child)
     followCurrentSubWindow();
 }
 
+void MainFrame::leaveMinimised(QMdiSubWindow* frame)
+{
+    if (!mdi_ || mdi_->currentSubWindow() != frame)
+        return;
+    const QList<QMdiSubWindow*> stack = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto window = stack.rbegin(); window != stack.rend(); ++window)
+        if (*window != frame && (*window)->isVisible() && !(*window)->isMinimized()) {
+            mdi_->setActiveSubWindow(*window);
+            followCurrentSubWindow();
+            return;
+        }
+}
+
 void MainFrame::followCurrentSubWindow()
 {
     if (!mdi_)
@@ -288,7 +314,8 @@ void MainFrame::followCurrentSubWindow()
         return;  // focus moved to a dialog, a popup or away from the program
     MdiChild* old = current_;
     current_ = next;
-    if (old && !old->isClosing())
+    // A closing window's row runs too: its panel must not stay beside the next one's.
+    if (old)
         old->deactivate();
     showMenuOf(next);
     if (next)

@@ -203,8 +203,10 @@ void AnalysisDialog::closeOnDeactivation()
     if (!isVisible() || isActiveWindow() || QApplication::activeModalWidget())
         return;
     if (variant_.hidesNeutralPanelOnDeactivation)
-        if (QFrame* neutral = mainFrame().panel("ETools"))
+        if (QFrame* neutral = mainFrame().panel("ETools")) {
             neutral->hide();
+            mainFrame().applyFrontPanelRow();
+        }
     closeDialog();
 }
 

@@ -184,6 +184,7 @@ void FileDialog::hideDialog()
 {
     hide();
     mainFrame().applyPanelRow({{"ETools", true}});
+    mainFrame().applyFrontPanelRow();
 }
 
 void FileDialog::reject() { closeDialog(); }

@@ -17,6 +17,8 @@
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_openers.h"
+#include "graphs/gui/graph_window.h"
 #include "results/gui/results_sheet.h"
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
@@ -218,6 +220,42 @@ TEST_F(Frame, ClosingTheLastWorksheetShowsTheResultsSheetsPanel)
     EXPECT_EQ(windowLists().workSheet.head(), nullptr);
     EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
     EXPECT_EQ(newWorksheet()->windowTitle(), "WorkSheet 3");
+}
+
+// A worksheet closed by File, Close (here one restored from its icon) hands
+// the panels to the window in front: its row alone shows.
+TEST_F(Frame, FileCloseOfAWorksheetLeavesOnlyTheRowOfTheWindowInFront)
+{
+    WorksheetWindow* data = newWorksheet();
+    GraphWindow* graph = createRegressionGraph("y");
+    WorksheetWindow* output = newWorksheet();
+    output->subWindow()->showMinimized();
+    frame.activateChild(output);
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
+    output->menuItem("Close1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.activeChild(), graph) << "the window under it";
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"});
+    data->menuItem("Close1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"});
+    graph->menuItem("Close1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.activeChild(), &resultsSheet());
+    EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
+}
+
+// Minimising the window in front hands the menu and panels to the next one.
+TEST_F(Frame, AMinimisedWindowGivesMenuAndPanelsToTheWindowInFront)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    frame.activateChild(&resultsSheet());
+    EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
+    resultsSheet().subWindow()->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.activeChild(), sheet);
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
+    EXPECT_EQ(frame.menuBar()->actions().first(), sheet->menuItem("File1"));
 }
 
 TEST_F(Frame, ExitQuestionsAnsweredNoLeaveEverything)

@@ -16,6 +16,7 @@
 #include "app/gui/shell.h"
 #include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_openers.h"
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/save_as_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
@@ -160,7 +161,7 @@ TEST_F(FileDialogs, EscapeClosesLikeCancel)
         else
             open->findChild<QPushButton*>(closer)->click();
         EXPECT_FALSE(open->isVisible()) << closer;
-        EXPECT_FALSE(frame.panel("ETools")->isHidden()) << closer;
+        EXPECT_EQ(visiblePanels(frame), std::vector<std::string>{"MBTools"}) << closer << ": the front row alone";
     }
     EXPECT_EQ(windowLists().workSheet.count(), 0);
 }
@@ -304,7 +305,7 @@ TEST_F(FileDialogs, ADialogClosesWhenItLosesTheActivation)
     QApplication::setActiveWindow(&frame);
     QApplication::processEvents();
     EXPECT_FALSE(open->isVisible());
-    EXPECT_FALSE(frame.panel("ETools")->isHidden());
+    EXPECT_EQ(visiblePanels(frame), std::vector<std::string>{"MBTools"}) << "the front row alone";
     EXPECT_EQ(OpenWorksheetDialog::latest(), open) << "hidden, not deleted";
 }
 
@@ -393,4 +394,29 @@ TEST_F(FileDialogs, AnAnsweredBoxGivesTheActivationBackAndTheDialogStillCloses)
     QApplication::setActiveWindow(&frame);
     QApplication::processEvents();
     EXPECT_FALSE(open->isVisible());
+}
+
+// A file dialog that closes leaves the row of the window in front, not an
+// empty neutral bar under it.
+TEST_F(FileDialogs, ClosingADialogLeavesTheRowOfTheWindowInFront)
+{
+    using Names = std::vector<std::string>;
+    writeFile("one.txt", "a\tb\r\n1\t2\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    typeName(OpenWorksheetDialog::latest(), "one.txt");
+    pressOk(OpenWorksheetDialog::latest());
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"}) << "after Open";
+    WorksheetWindow* sheet = activeWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    SaveAsDialog* save = saveAs(sheet);
+    typeName(save, "two.txt");
+    pressOk(save);
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"}) << "after Save As";
+    createRegressionGraph("y");
+    frame.speedButton("SpeedButton16")->click();
+    OpenWorksheetDialog::latest()->findChild<QPushButton*>("Button4")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"}) << "after Cancel";
 }
