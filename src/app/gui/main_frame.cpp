@@ -330,8 +330,32 @@ void MainFrame::showMenuOf(MdiChild* child)
         bar->addActions(child->mainMenu()->actions());
 }
 
+void MainFrame::repaintUncovered(const QWidget* hidden)
+{
+    QRect covered;
+    if (hidden->isWindow())
+        covered = hidden->frameGeometry();
+    else if (mdi_ && hidden->parentWidget() == mdi_->viewport())
+        covered = QRect(hidden->mapToGlobal(QPoint(0, 0)), hidden->size());
+    if (covered.isEmpty())
+        return;
+    // An update of the frame alone leaves its opaque children as they were.
+    QList<QWidget*> under = findChildren<QWidget*>();
+    under.push_back(this);
+    for (QWidget* widget : under) {
+        if (widget->window() != this || !widget->isVisible())
+            continue;
+        const QRect part = QRect(widget->mapFromGlobal(covered.topLeft()), covered.size()).intersected(widget->rect());
+        if (!part.isEmpty())
+            widget->update(part);
+    }
+}
+
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && watched != this)
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && isVisible())
+            repaintUncovered(widget);
     // The active child's menu shortcuts win over a focused editor (a cell
     // editor, the Results Sheet's memo) that would take the key itself.
     if (event->type() == QEvent::ShortcutOverride && current_) {

@@ -72,6 +72,8 @@ private:
     // A minimised active child hands the activation to the window in front.
     void leaveMinimised(QMdiSubWindow* frame);
     void showMenuOf(MdiChild* child);
+    // Repaints what a hidden dialog, popup or child window covered.
+    void repaintUncovered(const QWidget* hidden);
     void tile(bool horizontal);
     // Fills `windows` with the children an arrangement moves; returns their area.
     QRect arrangement(QMdiArea::WindowOrder order, QList<QMdiSubWindow*>& windows) const;

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +21,7 @@
 #include "graphs/gui/graph_openers.h"
 #include "graphs/gui/graph_window.h"
 #include "results/gui/results_sheet.h"
+#include "worksheet/gui/grid_view.h"
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -256,6 +258,44 @@ TEST_F(Frame, AMinimisedWindowGivesMenuAndPanelsToTheWindowInFront)
     EXPECT_EQ(frame.activeChild(), sheet);
     EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
     EXPECT_EQ(frame.menuBar()->actions().first(), sheet->menuItem("File1"));
+}
+
+namespace {
+// Collects the region a widget is asked to paint.
+struct PaintedRegion : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+}  // namespace
+
+// What a closed dialog or child window covered is painted again.
+TEST_F(Frame, AClosedWindowsAreaIsRepainted)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    QWidget* cells = sheet->gridView()->viewport();
+    QDialog dialog(&frame);
+    dialog.setGeometry(QRect(cells->mapToGlobal(QPoint(10, 10)), QSize(120, 60)));
+    dialog.show();
+    GraphWindow* graph = createRegressionGraph("y");
+    graph->subWindow()->setGeometry(QRect(sheet->subWindow()->geometry().topLeft() + QPoint(30, 40), QSize(150, 100)));
+    QTest::qWait(20);
+    for (QWidget* closing : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(graph->subWindow())}) {
+        const QRect covered = closing->isWindow() ? closing->frameGeometry()
+                                                  : QRect(closing->mapToGlobal(QPoint(0, 0)), closing->size());
+        PaintedRegion probe;
+        cells->installEventFilter(&probe);
+        closing->close();
+        QTest::qWait(20);
+        cells->removeEventFilter(&probe);
+        const QRect uncovered = QRect(cells->mapFromGlobal(covered.topLeft()), covered.size()).intersected(cells->rect());
+        ASSERT_FALSE(uncovered.isEmpty());
+        EXPECT_TRUE(probe.painted.contains(uncovered)) << closing->metaObject()->className();
+    }
 }
 
 TEST_F(Frame, ExitQuestionsAnsweredNoLeaveEverything)
