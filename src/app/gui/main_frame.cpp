@@ -147,7 +147,9 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
 
 MainFrame::~MainFrame()
 {
-    // The children go first, while the frame they reach is whole.
+    // The children go first, while the frame they reach is whole; what they
+    // hide on the way is not repainted.
+    qApp->removeEventFilter(this);
     disconnect(mdi_, nullptr, this, nullptr);
     QMdiArea* area = mdi_;
     mdi_ = nullptr;
