@@ -106,7 +106,7 @@ TEST_F(Picker, ComponentsCarryTheirNamesAndCaptions)
     EXPECT_EQ(d->windowTitle(), "AutoCorrelation Test");
     EXPECT_EQ(d->findChild<QListWidget*>("ListBox1")->accessibleName(), "Available");
     EXPECT_EQ(d->findChild<QListWidget*>("ListBox2")->accessibleName(), "Selected");
-    EXPECT_EQ(d->selectedList()->height(), 46);
+    EXPECT_EQ(d->selectedList()->height(), scaledLength(46));
     EXPECT_EQ(d->findChild<QPushButton*>("Button1")->text(), ">>");
     EXPECT_FALSE(d->okButton()->isEnabled());
     EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->accessibleName(), "From Lag");
@@ -402,7 +402,7 @@ TEST_F(Picker, EveryVariantReadsItsRowOfTheTable)
         EXPECT_EQ(d->windowTitle().toStdString(), variant.caption);
         EXPECT_EQ(d->objectName().toStdString(), variant.formName);
         EXPECT_EQ(d->okButton()->isEnabled(), variant.okRule == OkRule::Unchanged);
-        EXPECT_EQ(d->selectedList()->height(), variant.entries == PickerEntries::Two ? 46 : 116);
+        EXPECT_EQ(d->selectedList()->height(), scaledLength(variant.entries == PickerEntries::Two ? 46 : 116));
         EXPECT_EQ(d->minimumSize() == d->maximumSize(), !variant.sizeable);
         EXPECT_EQ(d->availableList()->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_EQ(d->selectedList()->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -424,7 +424,7 @@ TEST_F(Picker, StandardLayout)
     for (const Place& p : places) {
         QWidget* w = d->findChild<QWidget*>(p.name);
         ASSERT_NE(w, nullptr) << p.name;
-        EXPECT_EQ(w->geometry(), p.rect) << p.name;
+        EXPECT_EQ(w->geometry(), d->designPlace(p.rect)) << p.name;
     }
     EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Available");
     EXPECT_EQ(d->findChild<QLabel*>("Label2")->text(), "Selected");
@@ -433,8 +433,8 @@ TEST_F(Picker, StandardLayout)
     EXPECT_EQ(d->cancelButton()->text(), "&Cancel");
     EXPECT_TRUE(d->okButton()->isDefault());
     for (QPushButton* b : {d->okButton(), d->cancelButton()}) {
-        EXPECT_EQ(b->size(), QSize(79, 26));
-        EXPECT_GT(b->x(), 366);  // right of the Selected list
+        EXPECT_EQ(b->size(), scaledSize(QSize(79, 26)));
+        EXPECT_GT(b->x(), d->selectedList()->geometry().right());
         EXPECT_LT(d->width() - b->geometry().right(), 30);
     }
     EXPECT_LT(d->okButton()->y(), d->cancelButton()->y());
