@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/panel_rows.h"
+#include "common/gui/design_scale.h"
 #include "common/gui/menu_builder.h"
 #include "common/window_list.h"
 
@@ -45,8 +46,9 @@ public:
     QMdiSubWindow* subWindow() const;
     bool isActiveChild() const { return active_; }
 
-    // The size the window opens with inside the frame.
-    void setDesignSize(QSize size) { designSize_ = size; }
+    // The size the window opens with inside the frame, from its design
+    // pixels (scaled with the font).
+    void setDesignSize(QSize size) { designSize_ = scaledSize(size); }
     QSize sizeHint() const override { return designSize_.isValid() ? designSize_ : QWidget::sizeHint(); }
 
     // The panel changes of the kind's activation row.

@@ -17,6 +17,8 @@ int scaledLength(int designPixels) { return scaled(designPixels); }
 
 QSize scaledSize(QSize design) { return {scaled(design.width()), scaled(design.height())}; }
 
+QRect scaledRect(const QRect& design) { return DesignPlaces().place(design); }
+
 void DesignPlaces::widenColumn(int designLeft, int designRight, int pixels)
 {
     const int extra = pixels - scaled(designRight - designLeft);

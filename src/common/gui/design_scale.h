@@ -12,6 +12,8 @@
 double designScale();
 int scaledLength(int designPixels);
 QSize scaledSize(QSize design);
+// A control's place inside its window, every coordinate scaled.
+QRect scaledRect(const QRect& design);
 
 // The places of a window's controls from their design rectangles: every
 // coordinate scaled, and a column that must show a longer text than its
