@@ -420,3 +420,24 @@ TEST_F(FileDialogs, ClosingADialogLeavesTheRowOfTheWindowInFront)
     QApplication::processEvents();
     EXPECT_EQ(visiblePanels(frame), Names{"RGTools"}) << "after Cancel";
 }
+
+// Enter on a focused Cancel cancels; in the name field it runs OK.
+TEST_F(FileDialogs, EnterClicksTheFocusedButtonElseOk)
+{
+    writeFile("one.txt", "a\r\n1\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    typeName(open, "one.txt");
+    auto* cancel = open->findChild<QPushButton*>("Button4");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_FALSE(open->isVisible());
+    EXPECT_EQ(windowLists().workSheet.count(), 0);
+    frame.speedButton("SpeedButton10")->click();
+    open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    typeName(open, "one.txt");
+    QTest::keyClick(open->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(windowLists().workSheet.count(), 1);
+}
