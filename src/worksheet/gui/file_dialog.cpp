@@ -135,6 +135,7 @@ void FileDialog::fillDirectories()
     QString path = "/";
     auto add = [&](const QString& text, const QString& target, int depth, const QIcon& icon) {
         auto* item = new QListWidgetItem(icon, QString(depth * 2, ' ') + text, directories_);
+        item->setToolTip(text);
         item->setData(pathRole, target);
     };
     add("/", "/", 0, open);
