@@ -20,6 +20,7 @@
 #include "analyses/gui/analysis_commands.h"
 #include "app/gui/mdi_child.h"
 #include "app/gui/shell.h"
+#include "common/gui/accessible_popups.h"
 #include "common/gui/command_guard.h"
 #include "common/gui/command_hub.h"
 #include "common/gui/frame_hooks.h"
@@ -129,13 +130,17 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
         layout->addWidget(panels_.at(name));
     mdi_ = new QMdiArea(central);
     mdi_->setObjectName("MDIClient");
+    // A closed child hands the activation to the one under it, the window in front.
+    mdi_->setActivationOrder(QMdiArea::StackingOrder);
     layout->addWidget(mdi_, 1);
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this] { followCurrentSubWindow(); });
 
     frameHooks().hideNeutralPanel = [frame = QPointer<MainFrame>(this)] {
         if (frame)
-            if (QFrame* neutral = frame->panel("ETools"))
+            if (QFrame* neutral = frame->panel("ETools")) {
                 neutral->hide();
+                frame->applyFrontPanelRow();
+            }
     };
     buildSpeedButtons();
     registerFrameCommands();
@@ -143,6 +148,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
     registerAnalysisCommands(this);
     buildGraphToolbars(*this);
     qApp->installEventFilter(this);
+    installAccessiblePopups();
 
     results_ = new ResultsSheet;
     addChild(results_);
@@ -150,7 +156,9 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent)
 
 MainFrame::~MainFrame()
 {
-    // The children go first, while the frame they reach is whole.
+    // The children go first, while the frame they reach is whole; what they
+    // hide on the way is not repainted.
+    qApp->removeEventFilter(this);
     disconnect(mdi_, nullptr, this, nullptr);
     QMdiArea* area = mdi_;
     mdi_ = nullptr;
@@ -215,6 +223,12 @@ void MainFrame::applyPanelRow(const PanelRow& row)
             p->setVisible(change.show);
 }
 
+void MainFrame::applyFrontPanelRow()
+{
+    if (MdiChild* front = activeChild())
+        applyPanelRow(front->activationPanels());
+}
+
 QToolButton* MainFrame::addSpeedButton(std::string_view panelName, const QString& name, int left, const QString& hint,
                                        const QIcon& glyph, std::function<void()> command)
 {
@@ -260,6 +274,11 @@ QMdiSubWindow* MainFrame::addChild(MdiChild* child)
     QMdiSubWindow* frame = mdi_->addSubWindow(child);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowIcon(glyphIcon(Glyph::NewWorksheet));
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this, frame](Qt::WindowStates before, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowMinimized) && !before.testFlag(Qt::WindowMinimized))
+                    leaveMinimised(frame);
+            });
     child->show();
     activateChild(child);
     return frame;
@@ -284,6 +303,19 @@ void MainFrame::activateChild(MdiChild* child)
     followCurrentSubWindow();
 }
 
+void MainFrame::leaveMinimised(QMdiSubWindow* frame)
+{
+    if (!mdi_ || mdi_->currentSubWindow() != frame)
+        return;
+    const QList<QMdiSubWindow*> stack = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (auto window = stack.rbegin(); window != stack.rend(); ++window)
+        if (*window != frame && (*window)->isVisible() && !(*window)->isMinimized()) {
+            mdi_->setActiveSubWindow(*window);
+            followCurrentSubWindow();
+            return;
+        }
+}
+
 void MainFrame::followCurrentSubWindow()
 {
     if (!mdi_)
@@ -293,7 +325,8 @@ void MainFrame::followCurrentSubWindow()
         return;  // focus moved to a dialog, a popup or away from the program
     MdiChild* old = current_;
     current_ = next;
-    if (old && !old->isClosing())
+    // A closing window's row runs too: its panel must not stay beside the next one's.
+    if (old)
         old->deactivate();
     showMenuOf(next);
     if (next)
@@ -308,8 +341,32 @@ void MainFrame::showMenuOf(MdiChild* child)
         bar->addActions(child->mainMenu()->actions());
 }
 
+void MainFrame::repaintUncovered(const QWidget* hidden)
+{
+    QRect covered;
+    if (hidden->isWindow())
+        covered = hidden->frameGeometry();
+    else if (mdi_ && hidden->parentWidget() == mdi_->viewport())
+        covered = QRect(hidden->mapToGlobal(QPoint(0, 0)), hidden->size());
+    if (covered.isEmpty())
+        return;
+    // An update of the frame alone leaves its opaque children as they were.
+    QList<QWidget*> under = findChildren<QWidget*>();
+    under.push_back(this);
+    for (QWidget* widget : under) {
+        if (widget->window() != this || !widget->isVisible())
+            continue;
+        const QRect part = QRect(widget->mapFromGlobal(covered.topLeft()), covered.size()).intersected(widget->rect());
+        if (!part.isEmpty())
+            widget->update(part);
+    }
+}
+
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Hide && watched != this)
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && isVisible())
+            repaintUncovered(widget);
     // The active child's menu shortcuts win over a focused editor (a cell
     // editor, the Results Sheet's memo) that would take the key itself.
     if (event->type() == QEvent::ShortcutOverride && current_) {

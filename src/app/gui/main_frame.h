@@ -35,6 +35,9 @@ public:
     // PACTestTools), nullptr for an unknown name.
     QFrame* panel(std::string_view name) const;
     void applyPanelRow(const PanelRow& row);
+    // Applies the activation row of the window in front (the active child)
+    // after a row of a dialog, so its panels show alone.
+    void applyFrontPanelRow();
 
     // Adds a 26 by 26 speed button at its left position, 5 pixels below the
     // panel's top edge; the hint is its tool tip and accessible name.
@@ -66,7 +69,11 @@ private:
     void registerFrameCommands();
     // Runs the rows when the MDI area's current sub-window really changed.
     void followCurrentSubWindow();
+    // A minimised active child hands the activation to the window in front.
+    void leaveMinimised(QMdiSubWindow* frame);
     void showMenuOf(MdiChild* child);
+    // Repaints what a hidden dialog, popup or child window covered.
+    void repaintUncovered(const QWidget* hidden);
     void tile(bool horizontal);
     // Fills `windows` with the children an arrangement moves; returns their area.
     QRect arrangement(QMdiArea::WindowOrder order, QList<QMdiSubWindow*>& windows) const;

@@ -74,7 +74,6 @@ void MdiChild::deactivationRow() { mainFrame().applyPanelRow(kind_.deactivation)
 
 void MdiChild::closeEvent(QCloseEvent* event)
 {
-    closing_ = true;
     event->accept();
     emit closing(this);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/panel_rows.h"
+#include "common/gui/design_scale.h"
 #include "common/gui/menu_builder.h"
 #include "common/window_list.h"
 
@@ -44,11 +45,14 @@ public:
     // The MDI sub-window that frames this child, nullptr before it is added.
     QMdiSubWindow* subWindow() const;
     bool isActiveChild() const { return active_; }
-    bool isClosing() const { return closing_; }
 
-    // The size the window opens with inside the frame.
-    void setDesignSize(QSize size) { designSize_ = size; }
+    // The size the window opens with inside the frame, from its design
+    // pixels (scaled with the font).
+    void setDesignSize(QSize size) { designSize_ = scaledSize(size); }
     QSize sizeHint() const override { return designSize_.isValid() ? designSize_ : QWidget::sizeHint(); }
+
+    // The panel changes of the kind's activation row.
+    const PanelRow& activationPanels() const { return kind_.activation; }
 
     // Called by the frame only when the active child really changes.
     void activate();
@@ -73,5 +77,4 @@ private:
     QSize designSize_;
     std::int64_t tag_ = 0;
     bool active_ = false;
-    bool closing_ = false;
 };

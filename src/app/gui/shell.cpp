@@ -24,12 +24,9 @@ void openNumberedWindow(WindowList& list, MdiChild* window, const QString& capti
 WorksheetWindow* newWorksheet()
 {
     auto* worksheet = new WorksheetWindow;
+    // Its panel goes with it when it closes: the frame runs its deactivation
+    // row and the activation row of the window in front.
     openNumberedWindow(windowLists().workSheet, worksheet, "WorkSheet ");
-    // After the unlink: the last worksheet closed shows the Results Sheet's panel.
-    QObject::connect(worksheet, &MdiChild::closing, worksheet, [] {
-        if (windowLists().workSheet.empty())
-            mainFrame().applyPanelRow(resultsSheetActivationRow());
-    });
     return worksheet;
 }
 

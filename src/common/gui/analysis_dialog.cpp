@@ -73,7 +73,8 @@ QPushButton* placeButton(QWidget* parent, const QString& name, const QString& ca
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(accessibleCaption(caption));
-    button->setAutoDefault(false);
+    // Enter clicks the focused button; OK is the default everywhere else.
+    button->setAutoDefault(true);
     button->setGeometry(rect);
     return button;
 }
@@ -91,6 +92,7 @@ void showEntries(QListWidget* list, const std::vector<PickerEntry>& entries)
     list->clear();
     for (const PickerEntry& entry : entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(entry.key), list);
+        item->setToolTip(item->text());
         item->setSelected(entry.selected);
     }
 }
@@ -107,22 +109,26 @@ AnalysisDialog::AnalysisDialog(const PickerVariant& variant, Workbench& bench, Q
     QFont font("MS Sans Serif");
     font.setPointSize(8);
     setFont(font);
+    // Both lists show a key of 40 characters whole.
+    places_.widenColumn(25, 141, fortyCharacterListWidth(fontMetrics()));
+    places_.widenColumn(250, 366, fortyCharacterListWidth(fontMetrics()));
 
     const int selectedHeight = variant.entries == PickerEntries::Two ? kTwoEntryListHeight : kListSide;
-    placeLabel(this, "Label1", "Available", {25, 10, 116, 20});
-    placeLabel(this, "Label2", "Selected", {250, 10, 116, 20});
-    PickerListBox* available = placeList(this, "ListBox1", "Available", {25, 35, kListSide, kListSide});
-    PickerListBox* selected = placeList(this, "ListBox2", "Selected", {250, 35, kListSide, selectedHeight});
+    placeLabel(this, "Label1", "Available", designPlace({25, 10, 116, 20}));
+    placeLabel(this, "Label2", "Selected", designPlace({250, 10, 116, 20}));
+    PickerListBox* available = placeList(this, "ListBox1", "Available", designPlace({25, 35, kListSide, kListSide}));
+    PickerListBox* selected =
+        placeList(this, "ListBox2", "Selected", designPlace({250, 35, kListSide, selectedHeight}));
     available->doubleClicked = [this] { moveToSelected(); };
     selected->doubleClicked = [this] { moveToAvailable(); };
     available_ = available;
     selected_ = selected;
-    toSelected_ = placeButton(this, "Button1", ">>", {160, 65, 71, 26});
-    toAvailable_ = placeButton(this, "Button2", "<<", {160, 105, 71, 26});
+    toSelected_ = placeButton(this, "Button1", ">>", designPlace({160, 65, 71, 26}));
+    toAvailable_ = placeButton(this, "Button2", "<<", designPlace({160, 105, 71, 26}));
     toSelected_->setAccessibleName("Move to Selected");
     toAvailable_->setAccessibleName("Move to Available");
-    ok_ = placeButton(this, "Button3", "&OK", {0, 0, 79, 26});
-    cancel_ = placeButton(this, "Button4", "&Cancel", {0, 0, 79, 26});
+    ok_ = placeButton(this, "Button3", "&OK", designPlace({0, 0, 79, 26}));
+    cancel_ = placeButton(this, "Button4", "&Cancel", designPlace({0, 0, 79, 26}));
     ok_->setDefault(true);
     placeOkCancel({380, 35});
     setClientSize(470, 200);
@@ -217,26 +223,27 @@ void AnalysisDialog::showEvent(QShowEvent* event)
 
 void AnalysisDialog::placeOkCancel(const QPoint& okTopLeft)
 {
-    ok_->move(okTopLeft);
-    cancel_->move(okTopLeft + QPoint(0, 35));
+    ok_->move(places_.place(okTopLeft));
+    cancel_->move(places_.place(okTopLeft + QPoint(0, 35)));
 }
 
 void AnalysisDialog::setClientSize(int width, int height)
 {
+    const QSize client = places_.place(QSize(width, height));
     if (variant_.sizeable)
-        resize(width, height);
+        resize(client);
     else
-        setFixedSize(width, height);
+        setFixedSize(client);
 }
 
 QLineEdit* AnalysisDialog::addEdit(const QString& labelName, const QString& caption, const QString& editName,
                                    const QString& text, const QRect& labelRect, const QRect& editRect)
 {
-    QLabel* label = placeLabel(this, labelName, caption, labelRect);
+    QLabel* label = placeLabel(this, labelName, caption, designPlace(labelRect));
     auto* edit = new QLineEdit(text, this);
     edit->setObjectName(editName);
     edit->setAccessibleName(accessibleCaption(caption));
-    edit->setGeometry(editRect);
+    edit->setGeometry(designPlace(editRect));
     label->setBuddy(edit);
     return edit;
 }
@@ -249,7 +256,7 @@ QLabel* AnalysisDialog::addLabel(const QString& name, const QString& caption, co
 SpinButton* AnalysisDialog::addSpinButton(const QString& name, QLineEdit* edit, SpinStep step, const QRect& rect)
 {
     auto* spin = new SpinButton(name, edit->accessibleName(), this);
-    spin->setGeometry(rect);
+    spin->setGeometry(designPlace(rect));
     auto stepEdit = [edit, step](bool up) {
         runCommand([&] { edit->setText(QString::fromStdString(stepField(textOf(edit), step, up))); });
     };
@@ -264,7 +271,10 @@ QCheckBox* AnalysisDialog::addCheckBox(const QString& name, const QString& capti
     box->setObjectName(name);
     box->setAccessibleName(accessibleCaption(caption));
     box->setChecked(checked);
-    box->setGeometry(rect);
+    // As wide as its caption: never cut, and a click beside it is no click on it.
+    QRect place = designPlace(rect);
+    place.setWidth(box->sizeHint().width());
+    box->setGeometry(place);
     return box;
 }
 
@@ -274,7 +284,7 @@ QButtonGroup* AnalysisDialog::addRadioGroup(const QString& name, const QString& 
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(name);
     frame->setAccessibleName(accessibleCaption(caption));
-    frame->setGeometry(rect);
+    frame->setGeometry(designPlace(rect));
     auto* layout = new QVBoxLayout(frame);
     auto* group = new QButtonGroup(frame);
     for (int i = 0; i < items.size(); ++i) {
@@ -282,7 +292,7 @@ QButtonGroup* AnalysisDialog::addRadioGroup(const QString& name, const QString& 
         button->setObjectName(name + "Item" + QString::number(i));
         button->setAccessibleName(accessibleCaption(items[i]));
         button->setChecked(i == chosen);
-        layout->addWidget(button);
+        layout->addWidget(button, 0, Qt::AlignLeft);
         group->addButton(button, i);
     }
     return group;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/gui/design_scale.h"
 #include "common/picker_lists.h"
 #include "common/spin_step.h"
 #include "common/workbench.h"
@@ -45,6 +46,9 @@ public:
     void moveToAvailable();
     // Hides the dialog; it is never deleted while a handler of it runs.
     void closeDialog();
+    // Where a control of these design pixels goes: scaled, right of a
+    // widened picker list moved along.
+    QRect designPlace(const QRect& design) const { return places_.place(design); }
 
 protected:
     // The analysis of OK, reading the dialog's fields into its input struct.
@@ -53,8 +57,9 @@ protected:
     // The bench and this dialog's close, for the analysis.
     AnalysisRun analysisRun();
 
-    // Field helpers; geometry in client pixels. The edit's accessible name
-    // is the label's caption without "&" and a trailing ":".
+    // Field helpers; geometry in the form's design pixels, placed scaled
+    // (designPlace). The edit's accessible name is the label's caption
+    // without "&" and a trailing ":".
     QLineEdit* addEdit(const QString& labelName, const QString& caption, const QString& editName,
                        const QString& text, const QRect& labelRect, const QRect& editRect);
     // A label of its own, no edit's buddy.
@@ -84,6 +89,7 @@ private:
 
     const PickerVariant& variant_;
     Workbench& bench_;
+    DesignPlaces places_;
     QListWidget* available_;
     QListWidget* selected_;
     QPushButton* toSelected_;

@@ -21,8 +21,19 @@ enum class Glyph {
     ZoomOut,
     Font,
     Chart,
+    GridLines,
+    MoreDecimals,
+    FewerDecimals,
+    WiderLine,
+    NarrowerLine,
+    Titles,
+    Condense,
+    Options,
+    BarChart,
+    AreaChart,
+    SplineChart,
+    View3D,
+    Rotate,
 };
 
 QIcon glyphIcon(Glyph glyph);
-// A glyph of up to three letters, for buttons no picture fits.
-QIcon textGlyph(const QString& letters);

@@ -2,13 +2,15 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
 QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& title, const std::string& text,
                                  QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, QString::fromStdString(text), buttons, QApplication::activeWindow());
+    const QPointer<QWidget> owner = QApplication::activeWindow();
+    QMessageBox box(icon, title, QString::fromStdString(text), buttons, owner);
     box.setTextFormat(Qt::PlainText);
     // A box asked inside a command waits for the user, not under the busy cursor.
     const bool busy = QApplication::overrideCursor() != nullptr;
@@ -17,6 +19,11 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& title, c
     const int answer = box.exec();
     if (busy)
         QApplication::restoreOverrideCursor();
+    // The window that asked is active again, also where no window manager
+    // hands the activation back: a dialog that closes when it loses the
+    // activation must learn when another window takes it.
+    if (owner && owner->isVisible() && !owner->isMinimized())
+        owner->activateWindow();
     return static_cast<QMessageBox::StandardButton>(answer);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
+#include "common/gui/design_scale.h"
 #include "graphs/chart_model.h"
 #include "graphs/graph_kinds.h"
 #include "graphs/gui/chart_widget.h"
@@ -20,7 +21,7 @@ GraphWindow* openGraphWindow(GraphKind kind, const std::string& variableLabel)
     openNumberedWindow(list, window, QString::fromUtf8(info.captionPrefix.data(),
                                                        static_cast<int>(info.captionPrefix.size())));
     if (QMdiSubWindow* frame = window->subWindow())
-        frame->setGeometry(info.left, info.top, info.width, info.height);
+        frame->setGeometry(QRect(QPoint(info.left, info.top), scaledSize(QSize(info.width, info.height))));
     // The new window is the active child, so the lookup leaves Current on it.
     findActiveGraphWindow(kind);
     window->chart()->setGeometry(0, 0, window->width(), window->height());

@@ -30,29 +30,29 @@ enum class Command {
 struct CommandLook {
     Command command;
     const char* hint;
-    std::function<QIcon()> glyph;
+    Glyph glyph;
 };
 
 const CommandLook commands[] = {
-    {Command::Print, "Print Graph", [] { return glyphIcon(Glyph::Print); }},
-    {Command::Copy, "Copy As Bitmap", [] { return glyphIcon(Glyph::Copy); }},
-    {Command::Grid, "Grid Lines", [] { return textGlyph("#"); }},
-    {Command::MoreDecimals, "Increase Decimal", [] { return textGlyph(".0+"); }},
-    {Command::FewerDecimals, "Decrease Decimal", [] { return textGlyph(".0-"); }},
-    {Command::ZoomIn, "Zoom In", [] { return glyphIcon(Glyph::ZoomIn); }},
-    {Command::ZoomOut, "Zoom Out", [] { return glyphIcon(Glyph::ZoomOut); }},
-    {Command::WiderLine, "Increase Line Width", [] { return textGlyph("W+"); }},
-    {Command::NarrowerLine, "Decrease Line Width", [] { return textGlyph("W-"); }},
-    {Command::Titles, "Titles", [] { return textGlyph("T"); }},
-    {Command::Fonts, "Fonts", [] { return glyphIcon(Glyph::Font); }},
-    {Command::Condense, "Condense", [] { return textGlyph("><"); }},
-    {Command::Options, "Options", [] { return textGlyph("Opt"); }},
-    {Command::Line, "Line Graph", [] { return glyphIcon(Glyph::Chart); }},
-    {Command::Bar, "Bar Graph", [] { return textGlyph("Bar"); }},
-    {Command::Area, "Area Graph", [] { return textGlyph("Ar"); }},
-    {Command::Spline, "Spline", [] { return textGlyph("Spl"); }},
-    {Command::View3D, "3 D", [] { return textGlyph("3D"); }},
-    {Command::Rotate, "Rotate", [] { return textGlyph("Rot"); }},
+    {Command::Print, "Print Graph", Glyph::Print},
+    {Command::Copy, "Copy As Bitmap", Glyph::Copy},
+    {Command::Grid, "Grid Lines", Glyph::GridLines},
+    {Command::MoreDecimals, "Increase Decimal", Glyph::MoreDecimals},
+    {Command::FewerDecimals, "Decrease Decimal", Glyph::FewerDecimals},
+    {Command::ZoomIn, "Zoom In", Glyph::ZoomIn},
+    {Command::ZoomOut, "Zoom Out", Glyph::ZoomOut},
+    {Command::WiderLine, "Increase Line Width", Glyph::WiderLine},
+    {Command::NarrowerLine, "Decrease Line Width", Glyph::NarrowerLine},
+    {Command::Titles, "Titles", Glyph::Titles},
+    {Command::Fonts, "Fonts", Glyph::Font},
+    {Command::Condense, "Condense", Glyph::Condense},
+    {Command::Options, "Options", Glyph::Options},
+    {Command::Line, "Line Graph", Glyph::Chart},
+    {Command::Bar, "Bar Graph", Glyph::BarChart},
+    {Command::Area, "Area Graph", Glyph::AreaChart},
+    {Command::Spline, "Spline", Glyph::SplineChart},
+    {Command::View3D, "3 D", Glyph::View3D},
+    {Command::Rotate, "Rotate", Glyph::Rotate},
 };
 
 const CommandLook& lookOf(Command command)
@@ -209,7 +209,7 @@ std::function<void(ChartModel&)> chartStep(Command command, GraphKind kind, QToo
 void addButton(MainFrame& frame, const char* panel, GraphKind kind, Placed placed, int top, Command command)
 {
     const CommandLook& look = lookOf(command);
-    QToolButton* button = frame.addSpeedButton(panel, placed.name, placed.left, look.hint, look.glyph(), {});
+    QToolButton* button = frame.addSpeedButton(panel, placed.name, placed.left, look.hint, glyphIcon(look.glyph), {});
     if (!button)
         return;
     button->move(placed.left, top);

@@ -35,7 +35,7 @@ PlotGraphDialog::NumberField PlotGraphDialog::addNumberField(int index, const QS
     QLineEdit* edit = addEdit(labelName, caption, QString("Edit%1").arg(index), text, {at.x(), at.y(), 80, 16},
                               {at.x(), at.y() + 18, 57, 22});
     auto* spin = new SpinButton(QString("SpinButton%1").arg(index), edit->accessibleName(), this);
-    spin->setGeometry(at.x() + 58, at.y() + 18, 16, 22);
+    spin->setGeometry(designPlace({at.x() + 58, at.y() + 18, 16, 22}));
     const auto stepEdit = [edit, step](bool up) {
         runCommand([&] {
             if (const auto next = step(textOf(edit), up))

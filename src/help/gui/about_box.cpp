@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "common/gui/design_scale.h"
+
 namespace {
 
 struct LabelText {
@@ -29,7 +31,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const char* text, int top)
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->setGeometry(8, top, 249, 18);
+    label->setGeometry(scaledRect({8, top, 249, 18}));
     return label;
 }
 
@@ -39,7 +41,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("AboutBox");
     setWindowTitle("About");
-    setFixedSize(276, 179);
+    setFixedSize(scaledSize({276, 179}));
 
     auto* panel = new QFrame(this);
     panel->setObjectName("Panel1");
@@ -47,14 +49,14 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window)
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setMidLineWidth(0);
-    panel->setGeometry(6, 7, 265, 138);
+    panel->setGeometry(scaledRect({6, 7, 265, 138}));
 
     auto* product = makeLabel(panel, "ProductName", "Quorvel ", 10);
     QFont productFont("MS Sans Serif");
     productFont.setPixelSize(16);
     product->setFont(productFont);
     product->setStyleSheet("color: black");
-    product->setGeometry(8, 10, 249, 24);
+    product->setGeometry(scaledRect({8, 10, 249, 24}));
     for (const auto& label : panelLabels)
         makeLabel(panel, label.objectName, label.text, label.top);
 
@@ -64,7 +66,7 @@ AboutBox::AboutBox(QWidget* parent) : QWidget(parent, Qt::Window)
     bold.setBold(true);
     bold.setPointSize(8);
     ok->setFont(bold);
-    ok->setGeometry(101, 146, 77, 27);
+    ok->setGeometry(scaledRect({101, 146, 77, 27}));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     setFocusProxy(ok);

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/gui/design_scale.h"
 #include "help/gui/help_text_memo.h"
 #include "help/help_texts.h"
 
@@ -26,7 +27,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(left, top, 89, 33);
+    button->setGeometry(scaledRect({left, top, 89, 33}));
     return button;
 }
 
@@ -39,10 +40,10 @@ InstructionsWindow::InstructionsWindow(Variant variant, std::function<void()> op
     const Layout layout = layoutOf(variant);
     setObjectName(layout.objectName);
     setWindowTitle("Instructions For Graphical Inspections");
-    setFixedSize(layout.clientWidth, 342);
+    setFixedSize(scaledSize({layout.clientWidth, 342}));
 
     auto* memo = makeHelpMemo(this, instructionsText());
-    memo->setGeometry(0, 0, layout.clientWidth, 297);
+    memo->setGeometry(scaledRect({0, 0, layout.clientWidth, 297}));
     // Read only and without a caret, but still scrollable.
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "common/gui/design_scale.h"
 #include "help/gui/help_text_memo.h"
 #include "help/help_texts.h"
 
@@ -10,7 +11,7 @@ UsageWindow::UsageWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Usage");
     setWindowTitle("Important Usage Rules for Quorvel");
-    resize(675, 655);
+    resize(scaledSize({675, 655}));
     memo_ = makeHelpMemo(this, usageRulesText());
     memo_->setAccessibleName("Usage Rules");
     auto* layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "worksheet/gui/file_dialog.h"
 
 #include <QAbstractItemView>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -22,7 +23,7 @@ const char* const FileDialog::filterText = "Text files (Tab Deliminated)|*.txt|A
 namespace {
 constexpr int pathRole = Qt::UserRole;
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, QRect place, QWidget* buddy = nullptr)
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, QWidget* buddy = nullptr)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -41,56 +42,59 @@ FileDialog::FileDialog(const QString& objectName, const QString& caption, QSize 
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setFixedSize(client);
     setModal(false);
-    buildControls();
+    buildControls(client);
     setDirectory(QDir::currentPath());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
-void FileDialog::buildControls()
+void FileDialog::buildControls(QSize client)
 {
+    filters_ = new QComboBox(this);
+    filters_->setObjectName("FilterComboBox1");
+    const QStringList parts = QString(filterText).split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters_->addItem(parts[i], parts[i + 1]);
+    // The left column shows a file name of 40 characters and each filter whole.
+    const int fileIcon = style()->pixelMetric(QStyle::PM_SmallIconSize) + 14;
+    places_.widenColumn(8, 168,
+                        std::max(fortyCharacterListWidth(fontMetrics()) + fileIcon, filters_->sizeHint().width()));
+    filters_->setGeometry(places_.place(QRect(8, 248, 160, 24)));
+    filters_->view()->setMinimumWidth(filters_->view()->sizeHintForColumn(0) + 8);
+
     edit_ = new QLineEdit("*.txt", this);
     edit_->setObjectName("Edit1");
-    edit_->setGeometry(8, 26, 160, 22);
-    addLabel(this, "Label2", "File Name:", {8, 8, 160, 16}, edit_);
+    edit_->setGeometry(places_.place(QRect(8, 26, 160, 22)));
+    addLabel(this, "Label2", "File Name:", places_.place(QRect(8, 8, 160, 16)), edit_);
 
     files_ = new QListWidget(this);
     files_->setObjectName("FileListBox1");
-    files_->setGeometry(8, 52, 160, 170);
+    files_->setGeometry(places_.place(QRect(8, 52, 160, 170)));
     files_->setAccessibleName("Files");
 
     directories_ = new QListWidget(this);
     directories_->setObjectName("DirectoryListBox1");
-    directories_->setGeometry(180, 52, 170, 170);
-    addLabel(this, "Label3", "Directories:", {180, 8, 170, 16}, directories_);
-    directoryLabel_ = addLabel(this, "Label1", "Label1", {180, 28, 170, 18});
-
-    filters_ = new QComboBox(this);
-    filters_->setObjectName("FilterComboBox1");
-    filters_->setGeometry(8, 248, 160, 24);
-    addLabel(this, "Label5", "List Files Of Type:", {8, 230, 160, 16}, filters_);
-    const QStringList parts = QString(filterText).split('|');
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters_->addItem(parts[i], parts[i + 1]);
-    // The list drops down wide enough to read each filter whole.
-    filters_->view()->setMinimumWidth(filters_->view()->sizeHintForColumn(0) + 8);
+    directories_->setGeometry(places_.place(QRect(180, 52, 170, 170)));
+    addLabel(this, "Label3", "Directories:", places_.place(QRect(180, 8, 170, 16)), directories_);
+    directoryLabel_ = addLabel(this, "Label1", "Label1", places_.place(QRect(180, 28, 170, 18)));
+    addLabel(this, "Label5", "List Files Of Type:", places_.place(QRect(8, 230, 160, 16)), filters_);
 
     drives_ = new QComboBox(this);
     drives_->setObjectName("DriveComboBox1");
-    drives_->setGeometry(180, 248, 170, 24);
-    addLabel(this, "Label4", "Drives:", {180, 230, 170, 16}, drives_);
+    drives_->setGeometry(places_.place(QRect(180, 248, 170, 24)));
+    addLabel(this, "Label4", "Drives:", places_.place(QRect(180, 230, 170, 16)), drives_);
     for (const QFileInfo& drive : QDir::drives())
         drives_->addItem(drive.absoluteFilePath(), drive.absoluteFilePath());
 
     ok_ = new QPushButton("&OK", this);
     ok_->setObjectName("Button3");
-    ok_->setGeometry(width() - 96, 26, 84, 26);
+    ok_->setGeometry(places_.place(QRect(client.width() - 96, 26, 84, 26)));
     ok_->setDefault(true);
     cancel_ = new QPushButton("&Cancel", this);
     cancel_->setObjectName("Button4");
-    cancel_->setGeometry(width() - 96, 60, 84, 26);
+    cancel_->setGeometry(places_.place(QRect(client.width() - 96, 60, 84, 26)));
+    setFixedSize(places_.place(client));
 
     connect(ok_, &QPushButton::clicked, this, [this] { runHandler([this] { ok(); }); });
     connect(cancel_, &QPushButton::clicked, this, &FileDialog::closeDialog);
@@ -131,6 +135,7 @@ void FileDialog::fillDirectories()
     QString path = "/";
     auto add = [&](const QString& text, const QString& target, int depth, const QIcon& icon) {
         auto* item = new QListWidgetItem(icon, QString(depth * 2, ' ') + text, directories_);
+        item->setToolTip(text);
         item->setData(pathRole, target);
     };
     add("/", "/", 0, open);
@@ -156,7 +161,7 @@ void FileDialog::fillFiles()
     const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     const bool blocked = files_->blockSignals(true);
     for (const QString& name : names)
-        new QListWidgetItem(icon, name, files_);
+        (new QListWidgetItem(icon, name, files_))->setToolTip(name);
     files_->blockSignals(blocked);
 }
 
@@ -184,6 +189,7 @@ void FileDialog::hideDialog()
 {
     hide();
     mainFrame().applyPanelRow({{"ETools", true}});
+    mainFrame().applyFrontPanelRow();
 }
 
 void FileDialog::reject() { closeDialog(); }

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QString>
+
+#include "common/gui/design_scale.h"
 #include <functional>
 #include <string>
 
@@ -47,7 +49,7 @@ protected:
     QString mask() const;
 
 private:
-    void buildControls();
+    void buildControls(QSize client);
     void fillDirectories();
     void fillFiles();
 
@@ -59,6 +61,7 @@ private:
     QComboBox* filters_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    DesignPlaces places_;
     QString directory_;
     bool handlerRunning_ = false;
 };

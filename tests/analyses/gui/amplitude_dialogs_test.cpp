@@ -60,7 +60,7 @@ TEST_F(AmplitudeDialogs, EstimationOpensAtItsDesignState)
     EXPECT_EQ(dialog->dtEdit()->text(), "1");
     EXPECT_EQ(dialog->removePeriodBox()->text(), "Remove period : only for TRIGONOMETRIC MODEL");
     EXPECT_FALSE(dialog->removePeriodBox()->isChecked());
-    EXPECT_EQ(dialog->size(), QSize(413, 278));
+    EXPECT_EQ(dialog->size(), dialog->designPlace(QRect(0, 0, 413, 278)).size());
 }
 
 TEST_F(AmplitudeDialogs, TrigonometricWithPeriodRemovalThenTrendShareTheNumbering)
@@ -90,10 +90,10 @@ TEST_F(AmplitudeDialogs, TrigonometricWithPeriodRemovalThenTrendShareTheNumberin
     }
     EXPECT_EQ(sheets[1]->grid().cell(1, 1), "Lynx pelts (thousands).subtract");
     EXPECT_EQ(sheets[2]->grid().cell(1, 1), "Hare pelts (thousands).subtract");
-    // The period removal's worksheets come after the charts and stay as made.
-    EXPECT_EQ(frame.activeChild(), sheets[2]);
+    // The period removal's worksheets stay minimised: the chart is in front.
     GraphWindow* graph = lastGraph();
     ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(frame.activeChild(), graph);
     EXPECT_EQ(graph->windowTitle(), "Amplitude Estimation Graph 2");
     EXPECT_EQ(graphChart(*graph).titleText(0), "Hare pelts (thousands)");
 

@@ -213,7 +213,7 @@ TEST_F(CorrelationDialogs, AutocorrelationTestOfTheOscillatorRun)
     auto* d = openFromMenu<AutocorrelationTestDialog>(*sheet, "AutoCorrelationTest1");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), "AutoCorrelation Test");
-    EXPECT_EQ(d->selectedList()->height(), 46);
+    EXPECT_EQ(d->selectedList()->height(), scaledLength(46));
     choose(d, {"position.W1.B", "speed.W1.C", "Time.W1.A"});
     EXPECT_EQ(d->selectedList()->count(), 2);
     pressOk(d);
@@ -402,7 +402,7 @@ TEST_F(CorrelationDialogs, TheThreeDialogsAtTheirDesignValues)
         EXPECT_TRUE(d->toLagEdit()->focusPolicy() & Qt::TabFocus);
         EXPECT_NE(d->findChild<SpinButton*>("SpinButton1"), nullptr);
         EXPECT_NE(d->findChild<SpinButton*>("SpinButton2"), nullptr);
-        EXPECT_EQ(d->selectedList()->height(), c.selectedHeight);
+        EXPECT_EQ(d->selectedList()->height(), scaledLength(c.selectedHeight));
         EXPECT_FALSE(d->okButton()->isEnabled());
         EXPECT_TRUE(d->okButton()->isDefault());
         EXPECT_EQ(d->okButton()->text(), "&OK");
@@ -437,7 +437,7 @@ TEST_F(CorrelationDialogs, ThePartialAutocorrelationsAndTheSpectralDensityFromEa
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->objectName(), c.form);
             EXPECT_EQ(d->windowTitle(), c.caption);
-            EXPECT_EQ(d->selectedList()->height(), c.selectedHeight);
+            EXPECT_EQ(d->selectedList()->height(), scaledLength(c.selectedHeight));
             EXPECT_FALSE(d->okButton()->isEnabled());
             auto* lagDialog = qobject_cast<LagDialog*>(d);
             ASSERT_EQ(lagDialog != nullptr, c.lags);

@@ -149,20 +149,20 @@ TEST_F(MomentsThroughTheFrame, LayoutCentredAndEveryControlNamedForAccessibility
                            Place{"Button1", {160, 65, 71, 26}}, Place{"Button2", {160, 105, 71, 26}}}) {
         QWidget* w = d->findChild<QWidget*>(p.name);
         ASSERT_NE(w, nullptr) << p.name;
-        EXPECT_EQ(w->geometry(), p.rect) << p.name;
+        EXPECT_EQ(w->geometry(), d->designPlace(p.rect)) << p.name;
     }
     for (int order = 1; order <= 4; ++order) {
         const QRect box = d->momentBox(order)->geometry();
-        EXPECT_EQ(box.left(), 25);
-        EXPECT_GT(box.top(), 151);
+        EXPECT_EQ(box.left(), scaledLength(25));
+        EXPECT_GT(box.top(), d->availableList()->geometry().bottom());
         if (order > 1) {
             EXPECT_GT(box.top(), d->momentBox(order - 1)->geometry().bottom());
         }
     }
     for (QWidget* button : {static_cast<QWidget*>(d->okButton()), static_cast<QWidget*>(d->cancelButton())}) {
-        EXPECT_EQ(button->size(), QSize(79, 26));
-        EXPECT_GT(button->y(), 151);
-        EXPECT_GE(button->x(), 250);
+        EXPECT_EQ(button->size(), scaledSize(QSize(79, 26)));
+        EXPECT_GT(button->y(), d->selectedList()->geometry().bottom());
+        EXPECT_GE(button->x(), d->selectedList()->x());
     }
     EXPECT_LT(d->okButton()->y(), d->cancelButton()->y());
     EXPECT_EQ(d->minimumSize(), d->maximumSize());  // fixed border

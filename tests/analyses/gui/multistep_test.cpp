@@ -56,7 +56,7 @@ struct Multistep : FrameFixture {
 TEST_F(Multistep, PickerTakesTwoEntriesAndStaysOpenWithoutTheActivation)
 {
     EXPECT_EQ(picker->windowTitle(), "MultiStep Validation Test");
-    EXPECT_EQ(picker->size(), QSize(390, 194));
+    EXPECT_EQ(picker->size(), picker->designPlace(QRect(0, 0, 390, 194)).size());
     EXPECT_FALSE(picker->okButton()->isEnabled());
     choose(*picker, {"y.W1.C"});
     EXPECT_FALSE(picker->okButton()->isEnabled());

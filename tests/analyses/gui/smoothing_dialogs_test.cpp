@@ -36,7 +36,7 @@ TEST_F(SmoothingDialogs, MovingAverageFromAWorksheetWritesItsMinimisedOutputShee
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Moving Average");
     EXPECT_EQ(dialog->pos(), QPoint(0, 128));
-    EXPECT_EQ(dialog->size(), QSize(393, 272));
+    EXPECT_EQ(dialog->size(), dialog->designPlace(QRect(0, 0, 393, 272)).size());
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->termsEdit()->text(), "1");
     EXPECT_FALSE(dialog->okButton()->isEnabled());
@@ -83,7 +83,7 @@ TEST_F(SmoothingDialogs, ExponentialSmoothingFromTheResultsSheet)
     EXPECT_EQ(dialog->findChild<QLabel*>("Label5")->text(), "Y(t): smoothed level");
     EXPECT_EQ(dialog->findChild<QLabel*>("Label6")->text(), "X(t): observed value");
     EXPECT_EQ(dialog->pos(), QPoint(561, 121));
-    EXPECT_EQ(dialog->size(), QSize(435, 300));
+    EXPECT_EQ(dialog->size(), dialog->designPlace(QRect(0, 0, 435, 300)).size());
     EXPECT_NE(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->constantEdit()->text(), "0.1");
     spin(*dialog, true);

@@ -51,7 +51,7 @@ TEST_F(TrendDialog, OpensAtItsDesignState)
     EXPECT_EQ(dialog->initialTimeEdit()->objectName(), "Edit2");
     EXPECT_NE(dialog->findChild<SpinButton*>("SpinButton1"), nullptr);
     EXPECT_NE(dialog->findChild<SpinButton*>("SpinButton2"), nullptr);
-    EXPECT_EQ(dialog->size(), QSize(408, 369));
+    EXPECT_EQ(dialog->size(), dialog->designPlace({0, 0, 408, 369}).size());
     choose(*dialog, {"y.W1.B"});
     EXPECT_TRUE(dialog->okButton()->isEnabled());
 }

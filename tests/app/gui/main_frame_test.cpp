@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -17,7 +18,10 @@
 #include "app/gui/shell.h"
 #include "common/gui/command_hub.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_openers.h"
+#include "graphs/gui/graph_window.h"
 #include "results/gui/results_sheet.h"
+#include "worksheet/gui/grid_view.h"
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
 
@@ -219,6 +223,80 @@ TEST_F(Frame, ClosingTheLastWorksheetShowsTheResultsSheetsPanel)
     EXPECT_EQ(windowLists().workSheet.head(), nullptr);
     EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
     EXPECT_EQ(newWorksheet()->windowTitle(), "WorkSheet 3");
+}
+
+// A worksheet closed by File, Close (here one restored from its icon) hands
+// the panels to the window in front: its row alone shows.
+TEST_F(Frame, FileCloseOfAWorksheetLeavesOnlyTheRowOfTheWindowInFront)
+{
+    WorksheetWindow* data = newWorksheet();
+    GraphWindow* graph = createRegressionGraph("y");
+    WorksheetWindow* output = newWorksheet();
+    output->subWindow()->showMinimized();
+    frame.activateChild(output);
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
+    output->menuItem("Close1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.activeChild(), graph) << "the window under it";
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"});
+    data->menuItem("Close1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"});
+    graph->menuItem("Close1")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.activeChild(), &resultsSheet());
+    EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
+}
+
+// Minimising the window in front hands the menu and panels to the next one.
+TEST_F(Frame, AMinimisedWindowGivesMenuAndPanelsToTheWindowInFront)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    frame.activateChild(&resultsSheet());
+    EXPECT_EQ(visiblePanels(frame), Names{"MBTools"});
+    resultsSheet().subWindow()->showMinimized();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.activeChild(), sheet);
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"});
+    EXPECT_EQ(frame.menuBar()->actions().first(), sheet->menuItem("File1"));
+}
+
+namespace {
+// Collects the region a widget is asked to paint.
+struct PaintedRegion : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+}  // namespace
+
+// What a closed dialog or child window covered is painted again.
+TEST_F(Frame, AClosedWindowsAreaIsRepainted)
+{
+    WorksheetWindow* sheet = newWorksheet();
+    QWidget* cells = sheet->gridView()->viewport();
+    QDialog dialog(&frame);
+    dialog.setGeometry(QRect(cells->mapToGlobal(QPoint(10, 10)), QSize(120, 60)));
+    dialog.show();
+    GraphWindow* graph = createRegressionGraph("y");
+    graph->subWindow()->setGeometry(QRect(sheet->subWindow()->geometry().topLeft() + QPoint(30, 40), QSize(150, 100)));
+    QTest::qWait(20);
+    for (QWidget* closing : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(graph->subWindow())}) {
+        const QRect covered = closing->isWindow() ? closing->frameGeometry()
+                                                  : QRect(closing->mapToGlobal(QPoint(0, 0)), closing->size());
+        PaintedRegion probe;
+        cells->installEventFilter(&probe);
+        closing->close();
+        QTest::qWait(20);
+        cells->removeEventFilter(&probe);
+        const QRect uncovered = QRect(cells->mapFromGlobal(covered.topLeft()), covered.size()).intersected(cells->rect());
+        ASSERT_FALSE(uncovered.isEmpty());
+        EXPECT_TRUE(probe.painted.contains(uncovered)) << closing->metaObject()->className();
+    }
 }
 
 TEST_F(Frame, ExitQuestionsAnsweredNoLeaveEverything)

@@ -15,6 +15,7 @@
 
 #include "analyses/analysis_base.h"
 #include "common/gui/analysis_dialog.h"
+#include "common/gui/qt_message_boxes.h"
 #include "common/gui/spin_button.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
@@ -106,7 +107,7 @@ TEST_F(Picker, ComponentsCarryTheirNamesAndCaptions)
     EXPECT_EQ(d->windowTitle(), "AutoCorrelation Test");
     EXPECT_EQ(d->findChild<QListWidget*>("ListBox1")->accessibleName(), "Available");
     EXPECT_EQ(d->findChild<QListWidget*>("ListBox2")->accessibleName(), "Selected");
-    EXPECT_EQ(d->selectedList()->height(), 46);
+    EXPECT_EQ(d->selectedList()->height(), scaledLength(46));
     EXPECT_EQ(d->findChild<QPushButton*>("Button1")->text(), ">>");
     EXPECT_FALSE(d->okButton()->isEnabled());
     EXPECT_EQ(d->findChild<QLineEdit*>("Edit1")->accessibleName(), "From Lag");
@@ -268,6 +269,35 @@ TEST_F(Picker, CancelAndEscapeOnlyHide)
     EXPECT_FALSE(d->isVisible());
 }
 
+// Enter clicks the focused push button; anywhere else it clicks OK.
+TEST_F(Picker, EnterClicksTheFocusedButtonElseOk)
+{
+    auto d = open("TAutocorrelation");
+    QApplication::setActiveWindow(d.get());
+    auto press = [&](QWidget* focus) {
+        focus->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(focus, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    click(d->availableList(), 0);
+    press(d->findChild<QPushButton*>("Button1"));
+    EXPECT_EQ(keysIn(d->selectedList()), (Keys{"a.W1.A"}));
+    click(d->selectedList(), 0);
+    press(d->findChild<QPushButton*>("Button2"));
+    EXPECT_TRUE(keysIn(d->selectedList()).empty()) << "\"<<\" moved the entry back";
+    EXPECT_TRUE(boxes.shown.empty()) << "and OK did not run";
+    d->prefill({"a.W1.A"});
+    press(d->cancelButton());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->walked.empty());
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    press(d->lag);
+    EXPECT_EQ(d->walked.size(), 1u) << "Enter in a field runs OK";
+    EXPECT_TRUE(d->okButton()->isDefault());
+}
+
 namespace {
 // Shows a real modal box, closed by a timer, so the dialog loses the activation to it.
 class ModalBoxes : public RecordingMessageBoxes {
@@ -326,6 +356,33 @@ TEST_F(Picker, LosingTheActivationClosesButOwnBoxesDoNot)
     EXPECT_FALSE(d->isVisible());
 }
 
+// The program's own boxes: once answered, the dialog is active again and
+// still closes when another window takes the activation.
+TEST_F(Picker, AnsweredBoxGivesTheActivationBackAndTheDialogStillCloses)
+{
+    auto d = open("TAutocorrelation");
+    activate(d.get());
+    QtMessageBoxes real;
+    setMessageBoxes(&real);
+    d->prefill({"a.W1.A"});
+    d->lag->setText("x");
+    QTimer::singleShot(50, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    setMessageBoxes(&boxes);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), d.get());
+
+    QWidget other;
+    other.show();
+    activate(&other);
+    EXPECT_FALSE(d->isVisible());
+}
+
 TEST_F(Picker, MultistepPickerStaysOpenWhenDeactivated)
 {
     auto d = open("TMSVTest");
@@ -346,7 +403,7 @@ TEST_F(Picker, EveryVariantReadsItsRowOfTheTable)
         EXPECT_EQ(d->windowTitle().toStdString(), variant.caption);
         EXPECT_EQ(d->objectName().toStdString(), variant.formName);
         EXPECT_EQ(d->okButton()->isEnabled(), variant.okRule == OkRule::Unchanged);
-        EXPECT_EQ(d->selectedList()->height(), variant.entries == PickerEntries::Two ? 46 : 116);
+        EXPECT_EQ(d->selectedList()->height(), scaledLength(variant.entries == PickerEntries::Two ? 46 : 116));
         EXPECT_EQ(d->minimumSize() == d->maximumSize(), !variant.sizeable);
         EXPECT_EQ(d->availableList()->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_EQ(d->selectedList()->selectionMode(), QAbstractItemView::ExtendedSelection);
@@ -368,7 +425,7 @@ TEST_F(Picker, StandardLayout)
     for (const Place& p : places) {
         QWidget* w = d->findChild<QWidget*>(p.name);
         ASSERT_NE(w, nullptr) << p.name;
-        EXPECT_EQ(w->geometry(), p.rect) << p.name;
+        EXPECT_EQ(w->geometry(), d->designPlace(p.rect)) << p.name;
     }
     EXPECT_EQ(d->findChild<QLabel*>("Label1")->text(), "Available");
     EXPECT_EQ(d->findChild<QLabel*>("Label2")->text(), "Selected");
@@ -377,8 +434,8 @@ TEST_F(Picker, StandardLayout)
     EXPECT_EQ(d->cancelButton()->text(), "&Cancel");
     EXPECT_TRUE(d->okButton()->isDefault());
     for (QPushButton* b : {d->okButton(), d->cancelButton()}) {
-        EXPECT_EQ(b->size(), QSize(79, 26));
-        EXPECT_GT(b->x(), 366);  // right of the Selected list
+        EXPECT_EQ(b->size(), scaledSize(QSize(79, 26)));
+        EXPECT_GT(b->x(), d->selectedList()->geometry().right());
         EXPECT_LT(d->width() - b->geometry().right(), 30);
     }
     EXPECT_LT(d->okButton()->y(), d->cancelButton()->y());

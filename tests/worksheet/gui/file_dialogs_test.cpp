@@ -14,7 +14,9 @@
 
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
+#include "common/gui/qt_message_boxes.h"
 #include "common/message_boxes.h"
+#include "graphs/gui/graph_openers.h"
 #include "worksheet/gui/open_dialog.h"
 #include "worksheet/gui/save_as_dialog.h"
 #include "worksheet/gui/worksheet_window.h"
@@ -160,7 +162,7 @@ TEST_F(FileDialogs, EscapeClosesLikeCancel)
         else
             open->findChild<QPushButton*>(closer)->click();
         EXPECT_FALSE(open->isVisible()) << closer;
-        EXPECT_FALSE(frame.panel("ETools")->isHidden()) << closer;
+        EXPECT_EQ(visiblePanels(frame), std::vector<std::string>{"MBTools"}) << closer << ": the front row alone";
     }
     EXPECT_EQ(windowLists().workSheet.count(), 0);
 }
@@ -336,7 +338,7 @@ TEST_F(FileDialogs, ADialogClosesWhenItLosesTheActivation)
     QApplication::setActiveWindow(&frame);
     QApplication::processEvents();
     EXPECT_FALSE(open->isVisible());
-    EXPECT_FALSE(frame.panel("ETools")->isHidden());
+    EXPECT_EQ(visiblePanels(frame), std::vector<std::string>{"MBTools"}) << "the front row alone";
     EXPECT_EQ(OpenWorksheetDialog::latest(), open) << "hidden, not deleted";
 }
 
@@ -402,4 +404,73 @@ TEST_F(FileDialogs, AReadThatFailsKeepsTheSheetWithoutTheFileName)
     EXPECT_EQ(sheet->windowTitle(), "WorkSheet 1");
     EXPECT_FALSE(sheet->hasFile());
     EXPECT_TRUE(open->isVisible());
+}
+
+// After its own box is answered the dialog is active again, so going to the
+// frame closes it and no stale dialog stays behind the next one.
+TEST_F(FileDialogs, AnAnsweredBoxGivesTheActivationBackAndTheDialogStillCloses)
+{
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    QApplication::processEvents();
+    QtMessageBoxes real;
+    setMessageBoxes(&real);
+    typeName(open, "nosuch.txt");
+    answerDialog([](QDialog& box) { box.accept(); });
+    pressOk(open);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    setMessageBoxes(&boxes);
+    EXPECT_TRUE(open->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), open);
+    QApplication::setActiveWindow(&frame);
+    QApplication::processEvents();
+    EXPECT_FALSE(open->isVisible());
+}
+
+// A file dialog that closes leaves the row of the window in front, not an
+// empty neutral bar under it.
+TEST_F(FileDialogs, ClosingADialogLeavesTheRowOfTheWindowInFront)
+{
+    using Names = std::vector<std::string>;
+    writeFile("one.txt", "a\tb\r\n1\t2\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    typeName(OpenWorksheetDialog::latest(), "one.txt");
+    pressOk(OpenWorksheetDialog::latest());
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"}) << "after Open";
+    WorksheetWindow* sheet = activeWorksheet();
+    ASSERT_NE(sheet, nullptr);
+    SaveAsDialog* save = saveAs(sheet);
+    typeName(save, "two.txt");
+    pressOk(save);
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"WSTools"}) << "after Save As";
+    createRegressionGraph("y");
+    frame.speedButton("SpeedButton16")->click();
+    OpenWorksheetDialog::latest()->findChild<QPushButton*>("Button4")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(visiblePanels(frame), Names{"RGTools"}) << "after Cancel";
+}
+
+// Enter on a focused Cancel cancels; in the name field it runs OK.
+TEST_F(FileDialogs, EnterClicksTheFocusedButtonElseOk)
+{
+    writeFile("one.txt", "a\r\n1\r\n");
+    frame.speedButton("SpeedButton10")->click();
+    OpenWorksheetDialog* open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    typeName(open, "one.txt");
+    auto* cancel = open->findChild<QPushButton*>("Button4");
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_FALSE(open->isVisible());
+    EXPECT_EQ(windowLists().workSheet.count(), 0);
+    frame.speedButton("SpeedButton10")->click();
+    open = OpenWorksheetDialog::latest();
+    QApplication::setActiveWindow(open);
+    typeName(open, "one.txt");
+    QTest::keyClick(open->findChild<QLineEdit*>("Edit1"), Qt::Key_Return);
+    EXPECT_EQ(windowLists().workSheet.count(), 1);
 }
