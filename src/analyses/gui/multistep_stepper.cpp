@@ -13,6 +13,7 @@
 #include "app/gui/shell.h"
 #include "common/gui/analysis_dialog.h"
 #include "common/gui/command_guard.h"
+#include "common/gui/design_scale.h"
 
 namespace {
 constexpr int kLastStep = 6;
@@ -44,7 +45,7 @@ QPushButton* placeButton(QWidget* parent, const QString& name, const QString& ca
     button->setObjectName(name);
     button->setAccessibleName(accessible);
     button->setAutoDefault(false);
-    button->setGeometry(left, 7, 71, 26);
+    button->setGeometry(scaledRect(QRect(left, 7, 71, 26)));
     return button;
 }
 }  // namespace
@@ -61,7 +62,7 @@ MultiStepStepper::MultiStepStepper(QWidget* parent) : MdiChild(stepperKind(), pa
     connect(exit_, &QPushButton::clicked, this, [this] { runCommand([this] { exitTest(); }); });
 }
 
-QSize MultiStepStepper::frameSize() { return {265, 72}; }
+QSize MultiStepStepper::frameSize() { return scaledSize({265, 72}); }
 
 void MultiStepStepper::step(int by)
 {

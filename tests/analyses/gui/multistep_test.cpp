@@ -91,15 +91,15 @@ TEST_F(Multistep, StepperStartsAtStepZeroAtTheTopRightOfTheClientArea)
     EXPECT_FALSE(frame.panel("ETools")->isHidden());
 
     QMdiSubWindow* window = stepper->subWindow();
-    EXPECT_EQ(window->size(), QSize(265, 72));
-    EXPECT_EQ(window->pos(), QPoint(frame.mdiArea()->viewport()->width() - 265, 0));
+    EXPECT_EQ(window->size(), scaledSize(QSize(265, 72)));
+    EXPECT_EQ(window->pos(), QPoint(frame.mdiArea()->viewport()->width() - window->frameGeometry().width(), 0));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMinMaxButtonsHint);
 
     frame.tileVertically();
-    EXPECT_EQ(window->size(), QSize(265, 72));
+    EXPECT_EQ(window->size(), scaledSize(QSize(265, 72)));
     frame.cascade();
-    EXPECT_EQ(window->size(), QSize(265, 72));
+    EXPECT_EQ(window->size(), scaledSize(QSize(265, 72)));
 }
 
 TEST_F(Multistep, SixForwardStepsOpenTheSixDialogsPrefilledInOrder)
