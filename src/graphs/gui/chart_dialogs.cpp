@@ -91,10 +91,14 @@ public:
     bool run()
     {
         addButtons();
-        // Typing replaces the first text, as in the other dialogs.
+        // The keyboard starts in the first text and typing replaces it, as
+        // in the other dialogs; set before the show, not left to the
+        // activation, which may come late.
         if (QLayoutItem* first = form->itemAt(0, QFormLayout::FieldRole))
-            if (auto* edit = qobject_cast<QLineEdit*>(first->widget()))
+            if (auto* edit = qobject_cast<QLineEdit*>(first->widget())) {
+                edit->setFocus();
                 edit->selectAll();
+            }
         return dialog.exec() == QDialog::Accepted;
     }
 
