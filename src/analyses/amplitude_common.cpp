@@ -21,16 +21,20 @@ std::optional<long long> periodSteps(std::string_view periodText, std::string_vi
     return static_cast<long long>(whole);
 }
 
-bool amplitudeFieldsValid(std::string_view dtText, std::string_view periodText, bool periodAboveDt)
+bool positiveRealField(std::string_view text) { return isRealField(text) && plainValue(text) > 0; }
+
+bool amplitudeFieldsValid(std::string_view dtText, std::string_view periodText, AmplitudeChecks dialog)
 {
+    const bool estimation = dialog == AmplitudeChecks::Estimation;
+    bool (*const positive)(std::string_view) = estimation ? &positiveReal48Field : &positiveRealField;
     FieldChecks checks;
-    checks.require(positiveReal48Field(dtText), kDtMessage);
-    checks.require(positiveReal48Field(periodText), kPeriodMessage);
+    checks.require(positive(dtText), kDtMessage);
+    checks.require(positive(periodText), kPeriodMessage);
     if (!checks.passed())
         return false;
     const std::optional<long long> steps = periodSteps(periodText, dtText);
     checks.require(steps.has_value(), kMultipleMessage);
-    if (periodAboveDt)
+    if (estimation)
         checks.also(toReal(periodText) > toReal(dtText) && steps != 1, kLargerMessage);
     return checks.passed();
 }

@@ -22,6 +22,8 @@ inline constexpr const char* kInsufficientMessage = "Insufficient Number Of Data
 
 // A real field whose value, held as a 6-byte real, is above 0.
 bool positiveReal48Field(std::string_view text);
+// A real field whose value is above 0.
+bool positiveRealField(std::string_view text);
 
 // The number m of steps dt in the Period: q = P / dt on the fields' extended
 // values counts as whole when it lies within 1e-9 of a whole m >= 1, so a
@@ -29,10 +31,15 @@ bool positiveReal48Field(std::string_view text);
 // steps. nullopt when q is not whole.
 std::optional<long long> periodSteps(std::string_view periodText, std::string_view dtText);
 
+// Whose OK checks: the estimation tests dt and the Period as 6-byte reals
+// and wants the Period above dt; the trend in amplitude tests their plain
+// values and has no such test.
+enum class AmplitudeChecks { Estimation, Trend };
+
 // The dialogs' OK checks in their order: dt, then the Period (its message
-// only when dt passed), then, when both passed, the multiple of dt and, with
-// periodAboveDt, the Period above dt, both shown when both fail.
-bool amplitudeFieldsValid(std::string_view dtText, std::string_view periodText, bool periodAboveDt);
+// only when dt passed), then, when both passed, the multiple of dt and, for
+// the estimation, the Period above dt, both shown when both fail.
+bool amplitudeFieldsValid(std::string_view dtText, std::string_view periodText, AmplitudeChecks dialog);
 
 // The Period's spin button: whole steps of 1, never below 1.
 SpinStep periodSpin();

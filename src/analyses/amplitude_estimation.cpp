@@ -15,7 +15,7 @@ const AmplitudeModelRoutine kModels[] = {&trigonometricAmplitude, &wintersAmplit
 
 void runAmplitudeEstimation(const AnalysisRun& run, const AmplitudeEstimationInput& input)
 {
-    if (!amplitudeFieldsValid(input.dtText, input.periodText, true))
+    if (!amplitudeFieldsValid(input.dtText, input.periodText, AmplitudeChecks::Estimation))
         return;
     const std::vector<PickedVariable> picked = selectedVariableWalk(run.bench, input.selected);
     const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(picked);

@@ -234,7 +234,7 @@ void amplitudeTrendRegression(Workbench& bench, const TrendInAmplitudeInput& inp
 
 void runTrendInAmplitude(const AnalysisRun& run, const TrendInAmplitudeInput& input)
 {
-    if (!amplitudeFieldsValid(input.dtText, input.periodText, false))
+    if (!amplitudeFieldsValid(input.dtText, input.periodText, AmplitudeChecks::Trend))
         return;
     const std::vector<PickedVariable> picked = selectedVariableWalk(run.bench, input.selected);
     const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(picked);
@@ -248,7 +248,7 @@ void runTrendInAmplitude(const AnalysisRun& run, const TrendInAmplitudeInput& in
 
 SpinStep trendDtSpin()
 {
-    return {[](std::string_view text) { return isRealField(text) && plainValue(text) > 0; },
+    return {&positiveRealField,
             [](std::string_view) { return kDtMessage; }, 1.0L,
             [](long double value) { return value - 1.0L > 0; }};
 }

@@ -197,6 +197,17 @@ TEST(TrendInAmplitude, FieldMessagesInTheirOrder)
     }
 }
 
+// Unlike the estimation, the trend tests its fields' plain values: a dt and
+// Period too small for a 6-byte real pass, and the run then fails on the
+// zero they are held as.
+TEST(TrendInAmplitude, FieldsTestTheirPlainValues)
+{
+    TrendRun run(texts(40, [](std::size_t k) { return static_cast<long double>(k % 13); }));
+    EXPECT_THROW(run.start(TrendMethod::Asymmetric, "1e-39", "1e-40"), ArithmeticError);
+    EXPECT_TRUE(run.messages().empty());
+    EXPECT_FALSE(run.closed);
+}
+
 TEST(TrendInAmplitude, TooFewDataSkipsOnlyThatVariable)
 {
     struct Case {
