@@ -19,6 +19,17 @@ ExponentialSmoothingDialog::ExponentialSmoothingDialog(Workbench& bench, QWidget
     move(561, 121);
 }
 
+// Its size is the outer one, frame included: the client area gives up what
+// the frame takes once the frame is known.
+void ExponentialSmoothingDialog::showEvent(QShowEvent* event)
+{
+    AnalysisDialog::showEvent(event);
+    if (framed_)
+        return;
+    framed_ = true;
+    resize(size() - (frameGeometry().size() - size()));
+}
+
 void ExponentialSmoothingDialog::runAnalysis()
 {
     const OutputSheetRefresh refresh;

@@ -17,8 +17,10 @@ public:
 
 protected:
     void runAnalysis() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* formula_;
     QLineEdit* constant_;
+    bool framed_ = false;
 };

@@ -104,6 +104,8 @@ AnalysisDialog::AnalysisDialog(const PickerVariant& variant, Workbench& bench, Q
     setObjectName(QString::fromUtf8(variant.formName.data(), static_cast<int>(variant.formName.size())));
     setWindowTitle(QString::fromUtf8(variant.caption.data(), static_cast<int>(variant.caption.size())));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // An ordinary sizeable window has its minimise and maximise boxes.
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, variant.sizeable);
     setModal(false);
     // The forms' 8-point font; where it is missing Qt takes its nearest match.
     QFont font("MS Sans Serif");

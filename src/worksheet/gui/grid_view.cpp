@@ -1,5 +1,6 @@
 #include "worksheet/gui/grid_view.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -112,6 +113,11 @@ GridView::GridView(QWidget* parent) : QTableView(parent), delegate_(new CellDele
         emit rowDragged(std::size_t(oldVisual) + 1, std::size_t(newVisual) + 1);
     });
     connect(delegate_, &CellDelegate::enterPressed, this, &GridView::moveDown);
+    // The corner is the title cell of both; a press on it selects nothing.
+    corner_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* title : {horizontalHeader()->viewport(), verticalHeader()->viewport(), corner_})
+        if (title)
+            title->installEventFilter(this);
 }
 
 void GridView::undoVisualMove(QHeaderView* header, int oldVisual, int newVisual)
@@ -167,6 +173,62 @@ bool GridView::gridCellAt(const QPoint& point, std::pair<std::size_t, std::size_
         return false;
     cell = {std::size_t(column) + 1, std::size_t(row) + 1};
     return true;
+}
+
+bool GridView::placeAt(const QPoint& global, std::pair<std::size_t, std::size_t>& place) const
+{
+    if (viewport()->rect().contains(viewport()->mapFromGlobal(global)))
+        return gridCellAt(viewport()->mapFromGlobal(global), place);
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        const QPoint at = header->viewport()->mapFromGlobal(global);
+        if (!header->viewport()->rect().contains(at))
+            continue;
+        const bool columns = header->orientation() == Qt::Horizontal;
+        const int section = header->logicalIndexAt(columns ? at.x() : at.y());
+        if (section < 0)
+            return false;
+        place = columns ? std::pair<std::size_t, std::size_t>{std::size_t(section) + 1, 0}
+                        : std::pair<std::size_t, std::size_t>{0, std::size_t(section) + 1};
+        return true;
+    }
+    if (corner_ && corner_->rect().contains(corner_->mapFromGlobal(global))) {
+        place = {0, 0};
+        return true;
+    }
+    return false;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool corner = watched == corner_;
+    if (!corner && watched != horizontalHeader()->viewport() && watched != verticalHeader()->viewport())
+        return QTableView::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() == Qt::LeftButton && placeAt(mouse->globalPosition().toPoint(), dragCell_)) {
+            setSelectionMode(QAbstractItemView::ContiguousSelection);
+            titleDown_ = true;
+            block_.StartCol = block_.EndCol = dragCell_.first;
+            block_.StartRow = block_.EndRow = dragCell_.second;
+        }
+        return corner;
+    case QEvent::MouseMove:
+        if (titleDown_)
+            placeAt(mouse->globalPosition().toPoint(), dragCell_);
+        return corner;
+    case QEvent::MouseButtonRelease:
+        if (titleDown_ && mouse->button() == Qt::LeftButton) {
+            titleDown_ = false;
+            placeAt(mouse->globalPosition().toPoint(), dragCell_);
+            block_.EndCol = dragCell_.first;
+            block_.EndRow = dragCell_.second;
+        }
+        return corner;
+    default:
+        return QTableView::eventFilter(watched, event);
+    }
 }
 
 void GridView::mousePressEvent(QMouseEvent* event)

@@ -60,15 +60,21 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Presses on the title cells mark blocks too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void moveDown();
     // The grid cell under a viewport point; false when the point is on no cell.
     bool gridCellAt(const QPoint& point, std::pair<std::size_t, std::size_t>& cell) const;
+    // The grid place under a screen point, title cells included; false when on none.
+    bool placeAt(const QPoint& global, std::pair<std::size_t, std::size_t>& place) const;
     void undoVisualMove(QHeaderView* header, int oldVisual, int newVisual);
 
     CellDelegate* delegate_;
     bool mouseDown_ = false;
+    bool titleDown_ = false;
+    QWidget* corner_ = nullptr;
     BlockSelection block_;
     // The last cell a drag passed over: where it ends when released outside every cell.
     std::pair<std::size_t, std::size_t> dragCell_;

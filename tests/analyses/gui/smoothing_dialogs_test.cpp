@@ -83,7 +83,8 @@ TEST_F(SmoothingDialogs, ExponentialSmoothingFromTheResultsSheet)
     EXPECT_EQ(dialog->findChild<QLabel*>("Label5")->text(), "Y(t): smoothed level");
     EXPECT_EQ(dialog->findChild<QLabel*>("Label6")->text(), "X(t): observed value");
     EXPECT_EQ(dialog->pos(), QPoint(561, 121));
-    EXPECT_EQ(dialog->size(), dialog->designPlace(QRect(0, 0, 435, 300)).size());
+    // The outer size, frame included.
+    EXPECT_EQ(dialog->frameGeometry().size(), dialog->designPlace(QRect(0, 0, 435, 300)).size());
     EXPECT_NE(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_EQ(dialog->constantEdit()->text(), "0.1");
     spin(*dialog, true);

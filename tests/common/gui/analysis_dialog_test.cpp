@@ -405,6 +405,8 @@ TEST_F(Picker, EveryVariantReadsItsRowOfTheTable)
         EXPECT_EQ(d->okButton()->isEnabled(), variant.okRule == OkRule::Unchanged);
         EXPECT_EQ(d->selectedList()->height(), scaledLength(variant.entries == PickerEntries::Two ? 46 : 116));
         EXPECT_EQ(d->minimumSize() == d->maximumSize(), !variant.sizeable);
+        // An ordinary sizeable window has its minimise and maximise boxes.
+        EXPECT_EQ((d->windowFlags() & Qt::WindowMinMaxButtonsHint) == Qt::WindowMinMaxButtonsHint, variant.sizeable);
         EXPECT_EQ(d->availableList()->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_EQ(d->selectedList()->selectionMode(), QAbstractItemView::ExtendedSelection);
         EXPECT_EQ(keysIn(d->availableList()).size(), 5u);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -179,4 +181,47 @@ TEST_F(Blocks, AReleaseOutsideEveryCellEndsTheBlockAtTheLastCellPassed)
     EXPECT_EQ(block.StartRow, 2u);
     EXPECT_EQ(block.EndCol, 5u);
     EXPECT_EQ(block.EndRow, 4u);
+}
+
+// A press on a title cell marks it, as on any other cell: Delete then empties
+// nothing, Copy takes the title's text, and the corner selects no cells.
+TEST_F(Blocks, APressOnATitleCellMarksABlockThatKeepsTheTitles)
+{
+    fill(sheet);
+    GridView* view = sheet->gridView();
+    view->setFocus();
+    setCurrent(sheet, 1, 1);  // grid cell (2, 2)
+    QHeaderView* columns = view->horizontalHeader();
+    const QPoint titleC(columns->sectionViewportPosition(2) + columns->sectionSize(2) / 2, columns->height() / 2);
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, titleC);
+    const BlockSelection& block = view->block();
+    EXPECT_EQ(std::make_pair(block.StartCol, block.StartRow), std::make_pair(std::size_t(3), std::size_t(0)));
+    EXPECT_EQ(std::make_pair(block.EndCol, block.EndRow), std::make_pair(std::size_t(3), std::size_t(0)));
+    press(Qt::Key_Delete);
+    EXPECT_EQ(sheet->grid().cell(2, 2), "2,2") << "the current cell is not the block";
+    EXPECT_EQ(sheet->grid().cell(3, 0), "C");
+    press(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(blockClip().columnCount(), 1u);
+    EXPECT_EQ(blockClip().cell(0, 0), "C");
+
+    // From the row title of grid row 2 to grid cell (3, 3).
+    QHeaderView* rows = view->verticalHeader();
+    const QPoint titleRow2(rows->width() / 2, rows->sectionViewportPosition(1) + rows->sectionSize(1) / 2);
+    QTest::mousePress(rows->viewport(), Qt::LeftButton, {}, titleRow2);
+    const QPoint cell33 = rows->viewport()->mapFromGlobal(view->viewport()->mapToGlobal(centre(sheet, 2, 2)));
+    QTest::mouseRelease(rows->viewport(), Qt::LeftButton, {}, cell33);
+    press(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(blockClip().columnCount(), 4u);
+    ASSERT_EQ(blockClip().rowCount(), 2u);
+    EXPECT_EQ(blockClip().cell(0, 0), "1");
+    EXPECT_EQ(blockClip().cell(3, 1), "3,3");
+
+    QWidget* corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    QTest::mouseClick(corner, Qt::LeftButton, {}, corner->rect().center());
+    EXPECT_EQ(block.EndCol + block.EndRow + block.StartCol + block.StartRow, 0u);
+    EXPECT_LE(view->selectionModel()->selectedIndexes().size(), 1);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(sheet->grid().cell(2, 2), "2,2");
+    EXPECT_EQ(sheet->grid().cell(1, 1), "1,1");
 }
