@@ -8,37 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "simulation_file.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_grid.h"
 
 namespace {
-constexpr int rows = 1000000;
-constexpr int columns = 10;
-
-// Values like those of a simulation export: time, then smooth series.
-void generate(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::string line;
-    for (int c = 0; c < columns; ++c)
-        line += (c ? "\tseries" : "Time") + std::to_string(c);
-    line += "\r\n";
-    std::fwrite(line.data(), 1, line.size(), file);
-    char field[64];
-    for (int r = 0; r < rows; ++r) {
-        line.clear();
-        for (int c = 0; c < columns; ++c) {
-            double value = c == 0 ? r * 0.125 : 1000.0 * std::sin(r * 0.001 * c) + c;
-            std::snprintf(field, sizeof field, c ? "%.5f" : "%.3f", value);
-            line += field;
-            line += c + 1 < columns ? '\t' : '\r';
-        }
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), file);
-    }
-    std::fclose(file);
-}
-
 double peakMegabytes()
 {
     rusage usage{};
@@ -56,7 +30,7 @@ int main()
 {
     const std::string input = "/tmp/quorvel_bench_worksheet.txt";
     const std::string output = "/tmp/quorvel_bench_worksheet_out.txt";
-    generate(input);
+    writeSimulationFile(input);
     double fileMegabytes = std::filesystem::file_size(input) / (1024.0 * 1024.0);
     double before = peakMegabytes();
 
