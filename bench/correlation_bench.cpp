@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kLongSeries = 1000000;
-constexpr int kTestSeries = 20000;
+constexpr int kTestSeries = 100000;
 
 // Two noisy oscillations like a model run and the real series, as the
 // worksheet holds them (texts of up to 6 decimals).
