@@ -81,8 +81,15 @@ std::size_t rowSteps(std::string_view bytes, bool afterCr)
     if (bytes.empty())
         return 0;
     std::size_t steps = (bytes[0] == lf && !afterCr) + (bytes[0] == cr) + (bytes[0] == del);
-    for (std::size_t i = 1; i < bytes.size(); ++i)
-        steps += (bytes[i] == lf && bytes[i - 1] != cr) + (bytes[i] == cr) + (bytes[i] == del);
+    // Counted in bytes, 255 at most: the loop runs on vector registers.
+    for (std::size_t i = 1; i < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), i + 255);
+        unsigned char counted = 0;
+        for (; i < end; ++i)
+            counted += static_cast<unsigned char>((bytes[i] == lf) & (bytes[i - 1] != cr)) |
+                       static_cast<unsigned char>(bytes[i] == cr) | static_cast<unsigned char>(bytes[i] == del);
+        steps += counted;
+    }
     return steps;
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <condition_variable>
 #include <mutex>
 #include <system_error>
 
@@ -17,6 +18,8 @@ using namespace textscan;
 
 namespace {
 constexpr std::size_t chunkSize = 1 << 20;
+// As many as the reader's threads.
+constexpr std::size_t readingHandles = 8;
 
 std::string errnoText(int error) { return std::generic_category().message(error); }
 
@@ -164,47 +167,78 @@ std::unique_ptr<WorksheetInput> WorksheetInput::open(const std::string& path)
     // Only a regular file: opening a FIFO or a device could block or never end.
     if (path.empty() || !fs::is_regular_file(path, error))
         return nullptr;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    std::vector<std::FILE*> files;
+    for (std::FILE* file; files.size() < readingHandles && (file = std::fopen(path.c_str(), "rb"));)
+        files.push_back(file);
+    if (files.empty())
         return nullptr;
-    return std::unique_ptr<WorksheetInput>(new WorksheetInput(file, path));
+    return std::unique_ptr<WorksheetInput>(new WorksheetInput(std::move(files), path));
 }
 
-WorksheetInput::~WorksheetInput() { std::fclose(file_); }
+WorksheetInput::~WorksheetInput()
+{
+    for (std::FILE* file : files_)
+        std::fclose(file);
+}
 
-// The opened file, read by several threads in turn.
+// The opened file; each read takes a free handle.
 class WorksheetInput::Source : public ByteSource {
 public:
-    Source(std::FILE* file, const std::string& path) : file_(file), path_(path)
+    Source(const std::vector<std::FILE*>& files, const std::string& path) : free_(files), path_(path)
     {
-        if (std::fseek(file_, 0, SEEK_END) != 0 || (size_ = std::ftell(file_)) < 0)
+        std::FILE* file = free_.front();
+        long size = 0;
+        if (std::fseek(file, 0, SEEK_END) != 0 || (size = std::ftell(file)) < 0)
             fail();
+        size_ = std::size_t(size);
     }
-    std::size_t size() const override { return std::size_t(size_); }
+    std::size_t size() const override { return size_; }
     std::string_view read(std::size_t offset, std::size_t size, std::string& buffer) const override
     {
-        buffer.resize(size);
-        std::lock_guard<std::mutex> lock(reading_);
-        if (std::fseek(file_, long(offset), SEEK_SET) != 0)
+        if (buffer.size() < size)
+            buffer.resize(size);
+        std::FILE* file = take();
+        const bool sought = std::fseek(file, long(offset), SEEK_SET) == 0;
+        const std::size_t got = sought ? std::fread(buffer.data(), 1, size, file) : 0;
+        const int error = errno;
+        const bool failed = !sought || (got < size && std::ferror(file));
+        giveBack(file);
+        if (failed) {
+            errno = error;
             fail();
-        std::size_t got = std::fread(buffer.data(), 1, size, file_);
-        if (got < size && std::ferror(file_))
-            fail();
-        return std::string_view(buffer).substr(0, got);
+        }
+        return std::string_view(buffer.data(), got);
     }
 
 private:
     [[noreturn]] void fail() const { throw FileError("Read error on file " + path_ + ": " + errnoText(errno)); }
+    std::FILE* take() const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        returned_.wait(lock, [&] { return !free_.empty(); });
+        std::FILE* file = free_.back();
+        free_.pop_back();
+        return file;
+    }
+    void giveBack(std::FILE* file) const
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            free_.push_back(file);
+        }
+        returned_.notify_one();
+    }
 
-    std::FILE* file_;
+    mutable std::vector<std::FILE*> free_;
     const std::string& path_;
-    long size_ = 0;
-    mutable std::mutex reading_;
+    std::size_t size_ = 0;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable returned_;
 };
 
 TextEncoding WorksheetInput::readInto(GridStore& grid, std::size_t chunkBytes)
 {
-    return readSource(Source(file_, path_), grid, chunkBytes);
+    return readSource(Source(files_, path_), grid, chunkBytes);
 }
 
 // --- Writer -------------------------------------------------------------------

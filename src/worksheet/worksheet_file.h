@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/command_error.h"
 #include "worksheet/grid_store.h"
@@ -60,9 +61,11 @@ public:
 
 private:
     class Source;
-    WorksheetInput(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
+    WorksheetInput(std::vector<std::FILE*> files, std::string path) : files_(std::move(files)), path_(std::move(path)) {}
 
-    std::FILE* file_;
+    // Several handles on the file, all opened at once, so that threads read
+    // it side by side; the first one always there.
+    std::vector<std::FILE*> files_;
     std::string path_;
 };
 
