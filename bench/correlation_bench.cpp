@@ -1,8 +1,9 @@
 // Times the autocorrelation (lags 0..30) and the cross-correlation (lags
 // -30..30) on 1,000,000 points and the autocorrelation test (lags 0..30) on two
-// series of 20,000 points, through the real analyses: worksheet texts in,
-// report lines and a filled chart model out. When Rscript is installed, times
-// R's acf and ccf on the same data in the same run and prints the ratios.
+// series of 100,000 points (limit 4 s), through the real analyses: worksheet
+// texts in, report lines and a filled chart model out; best of 3. When R is
+// installed, times R's acf and ccf on the same data in the same run (best of
+// 5) and prints the ratios.
 #include <unistd.h>
 
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "worksheet/worksheet_grid.h"
 
 #include "../tests/common/fake_workbench.h"
+#include "peers.h"
 
 namespace {
 
@@ -82,38 +84,6 @@ double bestSeconds(int repeats, F&& f)
     return best;
 }
 
-// R's best of five for acf and ccf at lag 30 on the file's two columns;
-// negative when R is not there.
-std::pair<double, double> timeR(const std::string& dataPath)
-{
-    if (std::system("command -v Rscript > /dev/null 2>&1") != 0)
-        return {-1, -1};
-    const std::string out = dataPath + ".r.txt";
-    const std::string script =
-        "d <- read.delim('" + dataPath + "'); x <- d$model; y <- d$real;"
-        "best <- function(f) min(sapply(1:5, function(i) system.time(f())[['elapsed']]));"
-        "a <- best(function() acf(x, lag.max = 30, plot = FALSE));"
-        "c <- best(function() ccf(x, y, lag.max = 30, plot = FALSE));"
-        "cat(a, c, file = '" + out + "')";
-    const std::string scriptPath = dataPath + ".R";
-    if (std::FILE* file = std::fopen(scriptPath.c_str(), "w")) {
-        std::fputs(script.c_str(), file);
-        std::fclose(file);
-    }
-    const int status = std::system(("Rscript " + scriptPath + " > /dev/null 2>&1").c_str());
-    std::filesystem::remove(scriptPath);
-    if (status != 0)
-        return {-1, -1};
-    double a = -1, c = -1;
-    if (std::FILE* file = std::fopen(out.c_str(), "r")) {
-        if (std::fscanf(file, "%lf %lf", &a, &c) != 2)
-            a = c = -1;
-        std::fclose(file);
-    }
-    std::filesystem::remove(out);
-    return {a, c};
-}
-
 }  // namespace
 
 int main()
@@ -152,17 +122,17 @@ int main()
     const std::string dataPath =
         (std::filesystem::temp_directory_path() / ("quorvel_correlation_bench_" + std::to_string(getpid()))).string();
     writeColumns(dataPath, longSeries);
-    const auto [rAcf, rCcf] = timeR(dataPath);
+    const std::vector<double> r =
+        peers::rBest("d <- read.delim(f); x <- d$model; y <- d$real",
+                     {"acf(x, lag.max = 30, plot = FALSE)", "ccf(x, y, lag.max = 30, plot = FALSE)"}, dataPath);
     std::filesystem::remove(dataPath);
 
-    std::printf("autocorrelation, lags 0..30, %d points:        %7.1f ms", kLongSeries, ac * 1e3);
-    if (rAcf > 0)
-        std::printf("   R acf %6.1f ms   ours/R %.2f", rAcf * 1e3, ac / rAcf);
-    std::printf("\ncross-correlation, lags -30..30, %d points:    %7.1f ms", kLongSeries, cc * 1e3);
-    if (rCcf > 0)
-        std::printf("   R ccf %6.1f ms   ours/R %.2f", rCcf * 1e3, cc / rCcf);
-    std::printf("\nautocorrelation test, lags 0..30, 2 x %d points: %7.1f ms\n", kTestSeries, act * 1e3);
-    if (rAcf < 0)
-        std::printf("Rscript not found: no R comparison\n");
+    std::printf("autocorrelation, lags 0..30, %d points:         %7.3f s", kLongSeries, ac);
+    peers::printBeside("R acf", r[0], ac);
+    std::printf("\ncross-correlation, lags -30..30, %d points:     %7.3f s", kLongSeries, cc);
+    peers::printBeside("R ccf", r[1], cc);
+    std::printf("\nautocorrelation test, lags 0..30, 2 x %d points: %7.3f s (limit 4 s)\n", kTestSeries, act);
+    if (r[0] < 0)
+        std::printf("R (r-base-core) not installed: no comparison\n");
     return 0;
 }

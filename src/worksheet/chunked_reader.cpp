@@ -58,7 +58,13 @@ std::vector<std::size_t> chunkStarts(const ByteSource& source, std::size_t chunk
     for (std::size_t nominal = chunkBytes; nominal < size; nominal += chunkBytes) {
         if (nominal <= starts.back())
             continue;
-        const std::size_t start = lineStartFrom(source, nominal);
+        std::size_t start = size;
+        try {
+            start = lineStartFrom(source, nominal);
+        } catch (const std::exception&) {
+            // The rest is one chunk: its survey meets the failure, which counts
+            // only when no Ctrl+Z comes first.
+        }
         if (start >= size)
             break;
         starts.push_back(start);
@@ -73,6 +79,7 @@ struct Survey {
     bool utf8 = true;
     std::size_t ctrlZ = none;
     std::size_t rowSteps = 0;
+    std::exception_ptr error;
 };
 
 // Line ends (CR, LF, a LF only when no CR is just before it) and DELs.
@@ -155,8 +162,13 @@ TextEncoding readChunked(const ByteSource& source, GridStore& grid, std::size_t 
     std::size_t chunks = starts.size() - 1;
     std::vector<Survey> surveys(chunks);
     forEachChunk(chunks, 1, [&](std::size_t first, std::size_t end) {
-        for (std::size_t k = first; k < end; ++k)
-            surveys[k] = survey(source, starts[k], starts[k + 1]);
+        for (std::size_t k = first; k < end; ++k) {
+            try {
+                surveys[k] = survey(source, starts[k], starts[k + 1]);
+            } catch (...) {
+                surveys[k].error = std::current_exception();
+            }
+        }
     });
 
     // Nothing after the first Ctrl+Z counts, for the encoding neither.
@@ -164,6 +176,9 @@ TextEncoding readChunked(const ByteSource& source, GridStore& grid, std::size_t 
     TextEncoding encoding = TextEncoding::Utf8;
     std::size_t row = 1;
     for (std::size_t k = 0; k < chunks; ++k) {
+        // A failure past the first Ctrl+Z is never met; before it, the grid is as yet untouched.
+        if (surveys[k].error)
+            std::rethrow_exception(surveys[k].error);
         firstRows[k] = row;
         row += surveys[k].rowSteps;
         if (!surveys[k].utf8)

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "worksheet/chunked_reader.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_grid.h"
 
@@ -118,4 +119,41 @@ TEST(ChunkedReader, AGridHoldingCellsIsReadInOnePassAppendingToThem)
     grid.setCell(1, 1, "old");
     readWorksheetText("new\r\n", grid, 1);
     EXPECT_EQ(grid.cell(1, 1), "oldnew");
+}
+
+namespace {
+// The text, but the bytes from failAt on cannot be read: a read gets the
+// bytes before them, the next one fails.
+class FailingSource : public ByteSource {
+public:
+    FailingSource(std::string text, std::size_t failAt) : text_(std::move(text)), failAt_(failAt) {}
+    std::size_t size() const override { return text_.size(); }
+    std::string_view read(std::size_t offset, std::size_t size, std::string&) const override
+    {
+        if (offset >= failAt_)
+            throw FileError("Read error on file x: Input/output error");
+        return std::string_view(text_).substr(offset, std::min(size, failAt_ - offset));
+    }
+
+private:
+    std::string text_;
+    std::size_t failAt_;
+};
+}
+
+TEST(ChunkedReader, AReadFailureCountsOnlyBeforeTheFirstCtrlZ)
+{
+    std::string text;
+    for (int r = 0; r < 50; ++r)
+        text += "1\t2\r\n";
+    const std::size_t ctrlZ = text.size();
+    text += "\x1a" + std::string(200, 'x');
+    const GridStore expected = readInOnePass(text, 20, 300);
+    for (std::size_t chunk : {7, 40, 1000}) {
+        GridStore grid = newGrid(20, 300);
+        readChunked(FailingSource(text, ctrlZ + 10), grid, chunk);
+        expectSameGrid(expected, grid, "failing after the Ctrl+Z, chunks of " + std::to_string(chunk));
+        GridStore failed = newGrid(20, 300);
+        EXPECT_THROW(readChunked(FailingSource(text, ctrlZ - 10), failed, chunk), FileError);
+    }
 }
