@@ -1,11 +1,9 @@
 #include "worksheet/worksheet_file.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <system_error>
 
