@@ -14,8 +14,9 @@
 // Texts formed on several threads while a loop takes them in order and
 // writes them out: each form(i) of each form, exactly as one call gives it.
 // Forming runs ahead in batches, so the loop waits only for the texts it
-// reaches. A text whose forming threw rethrows that exception when taken,
-// so the loop stops where a loop forming the texts one by one would have.
+// reaches. Once a form throws at index i, taking any text of i or later
+// rethrows that exception: a loop that takes the forms of each index in the
+// order they are given stops where one forming them itself would have.
 class ParallelTexts {
 public:
     using Form = std::function<std::string(std::size_t)>;
