@@ -1,7 +1,7 @@
 // Times the autocorrelation (lags 0..30) and the cross-correlation (lags
 // -30..30) on 1,000,000 points and the autocorrelation test (lags 0..30) on two
 // series of 100,000 points (limit 4 s), through the real analyses: worksheet
-// texts in, report lines and a filled chart model out; best of 3. When R is
+// texts in, report lines and a filled chart model out; best of 5. When R is
 // installed, times R's acf and ccf on the same data in the same run (best of
 // 5) and prints the ratios.
 #include <unistd.h>
@@ -95,12 +95,12 @@ int main()
     FakeWorkbench longBench;
     fillWorksheet(longBench, longSeries);
 
-    const double ac = bestSeconds(3, [&] {
+    const double ac = bestSeconds(peers::kRuns, [&] {
         longBench.lines.clear();
         runAutocorrelation({longBench}, {"0", "30", {"model.W1.A"}});
     });
     const bool acFilled = filled(longBench, 31, 40);
-    const double cc = bestSeconds(3, [&] {
+    const double cc = bestSeconds(peers::kRuns, [&] {
         longBench.lines.clear();
         runCrossCorrelation({longBench}, {"-30", "30", {"model.W1.A", "real.W1.B"}});
     });
@@ -108,7 +108,7 @@ int main()
 
     FakeWorkbench testBench;
     fillWorksheet(testBench, makeSeries(kTestSeries));
-    const double act = bestSeconds(3, [&] {
+    const double act = bestSeconds(peers::kRuns, [&] {
         testBench.lines.clear();
         runAutocorrelationTest({testBench}, {"0", "30", {"model.W1.A", "real.W1.B"}});
     });

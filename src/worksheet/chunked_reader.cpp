@@ -11,7 +11,9 @@
 using namespace textscan;
 
 namespace {
-constexpr std::size_t pieceBytes = 1 << 20;
+// Read in pieces of a quarter megabyte: few calls, little memory per thread.
+constexpr std::size_t pieceBytes = 1 << 18;
+constexpr std::size_t minChunkBytes = 1 << 20;
 constexpr std::size_t maxChunks = 8;
 constexpr std::size_t none = std::string::npos;
 
@@ -143,7 +145,7 @@ struct ChunkSink {
 
 std::size_t defaultChunkBytes(std::size_t sourceSize)
 {
-    return std::max<std::size_t>(pieceBytes, (sourceSize + maxChunks - 1) / maxChunks);
+    return std::max<std::size_t>(minChunkBytes, (sourceSize + maxChunks - 1) / maxChunks);
 }
 
 bool canReadChunked(const GridStore& grid)

@@ -106,7 +106,7 @@ void GridStore::ColumnPiece::append(std::size_t row, std::string_view text)
         if (k > 0) {
             // Size the block like the one before: one allocation per block.
             const std::size_t previous = blocks_[k - 1].bytes.size();
-            blocks_[k].bytes.reserve(previous + previous / 8);
+            blocks_[k].bytes.reserve(previous + previous / 16);
             blocks_[k].ends.reserve(blockRows);
         }
     }
