@@ -158,60 +158,75 @@ bool canReadChunked(const GridStore& grid)
     return true;
 }
 
-TextEncoding readChunked(const ByteSource& source, GridStore& grid, std::size_t chunkBytes)
+namespace {
+// The chunks up to the first Ctrl+Z, each with its first row, and the encoding of them all.
+struct Plan {
+    std::vector<std::size_t> starts;
+    std::vector<Survey> surveys;
+    std::vector<std::size_t> firstRows;
+    std::size_t chunks = 0;
+    TextEncoding encoding = TextEncoding::Utf8;
+
+    std::size_t end(std::size_t k) const { return std::min(starts[k + 1], surveys[k].ctrlZ); }
+};
+
+Plan plan(const ByteSource& source, std::size_t chunkBytes)
 {
-    const std::vector<std::size_t> starts = chunkStarts(source, std::max<std::size_t>(1, chunkBytes));
-    std::size_t chunks = starts.size() - 1;
-    std::vector<Survey> surveys(chunks);
-    forEachChunk(chunks, 1, [&](std::size_t first, std::size_t end) {
+    Plan p;
+    p.starts = chunkStarts(source, std::max<std::size_t>(1, chunkBytes));
+    p.surveys.resize(p.starts.size() - 1);
+    forEachChunk(p.surveys.size(), 1, [&](std::size_t first, std::size_t end) {
         for (std::size_t k = first; k < end; ++k) {
             try {
-                surveys[k] = survey(source, starts[k], starts[k + 1]);
+                p.surveys[k] = survey(source, p.starts[k], p.starts[k + 1]);
             } catch (...) {
-                surveys[k].error = std::current_exception();
+                p.surveys[k].error = std::current_exception();
             }
         }
     });
-
     // Nothing after the first Ctrl+Z counts, for the encoding neither.
-    std::vector<std::size_t> firstRows(chunks);
-    TextEncoding encoding = TextEncoding::Utf8;
     std::size_t row = 1;
-    for (std::size_t k = 0; k < chunks; ++k) {
+    for (const Survey& found : p.surveys) {
         // A failure past the first Ctrl+Z is never met; before it, the grid is as yet untouched.
-        if (surveys[k].error)
-            std::rethrow_exception(surveys[k].error);
-        firstRows[k] = row;
-        row += surveys[k].rowSteps;
-        if (!surveys[k].utf8)
-            encoding = TextEncoding::Latin1;
-        if (surveys[k].ctrlZ != none) {
-            chunks = k + 1;
+        if (found.error)
+            std::rethrow_exception(found.error);
+        p.firstRows.push_back(row);
+        row += found.rowSteps;
+        if (!found.utf8)
+            p.encoding = TextEncoding::Latin1;
+        if (found.ctrlZ != none)
             break;
-        }
     }
+    p.chunks = p.firstRows.size();
+    return p;
+}
 
-    std::vector<ChunkSink> sinks(chunks, ChunkSink{encoding, {}, 0, 0, {}, {}});
-    forEachChunk(chunks, 1, [&](std::size_t first, std::size_t end) {
+std::vector<ChunkSink> readChunks(const ByteSource& source, const Plan& p)
+{
+    std::vector<ChunkSink> sinks(p.chunks, ChunkSink{p.encoding, {}, 0, 0, {}, {}});
+    forEachChunk(p.chunks, 1, [&](std::size_t first, std::size_t end) {
         for (std::size_t k = first; k < end; ++k) {
             ChunkSink& sink = sinks[k];
             ScanState state;
-            state.row = firstRows[k];
+            state.row = p.firstRows[k];
             try {
-                forEachPiece(source, starts[k], std::min(starts[k + 1], surveys[k].ctrlZ),
-                             [&](std::string_view piece, std::size_t) {
-                                 scan(state, piece, sink);
-                                 return true;
-                             });
-                if (k + 1 == chunks)
+                forEachPiece(source, p.starts[k], p.end(k), [&](std::string_view piece, std::size_t) {
+                    scan(state, piece, sink);
+                    return true;
+                });
+                if (k + 1 == p.chunks)
                     finishScan(state, sink);
             } catch (...) {
                 sink.error = std::current_exception();
             }
         }
     });
+    return sinks;
+}
 
-    // In order, up to the first chunk that failed: what it had read stays.
+// In order, up to the first chunk that failed: what it had read stays.
+void putInGrid(std::vector<ChunkSink>& sinks, GridStore& grid)
+{
     std::size_t lastColumn = 0, lastRow = 0;
     for (ChunkSink& sink : sinks) {
         for (std::size_t c = 0; c < sink.pieces.size(); ++c)
@@ -228,5 +243,13 @@ TextEncoding readChunked(const ByteSource& source, GridStore& grid, std::size_t 
     for (const ChunkSink& sink : sinks)
         if (sink.error)
             std::rethrow_exception(sink.error);
-    return encoding;
+}
+}
+
+TextEncoding readChunked(const ByteSource& source, GridStore& grid, std::size_t chunkBytes)
+{
+    const Plan p = plan(source, chunkBytes);
+    std::vector<ChunkSink> sinks = readChunks(source, p);
+    putInGrid(sinks, grid);
+    return p.encoding;
 }
