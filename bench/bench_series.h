@@ -1,7 +1,7 @@
 #pragma once
 
 // What the correlation benchmarks share: the series, the worksheet that
-// holds them, the file R reads, the best-of timing and R's timings.
+// holds them, the file R reads and the best-of timing.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -69,35 +69,4 @@ double bestSeconds(int repeats, F&& f)
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
-}
-
-// R's best of five for each call (an R expression on x, the file's model
-// column, and y, its real column); empty when Rscript is not there.
-inline std::vector<double> timeR(const std::string& dataPath, const std::vector<std::string>& calls)
-{
-    if (std::system("command -v Rscript > /dev/null 2>&1") != 0)
-        return {};
-    const std::string out = dataPath + ".r.txt";
-    std::string script = "d <- read.delim('" + dataPath + "'); x <- d$model; y <- d$real;"
-                         "best <- function(f) min(sapply(1:5, function(i) system.time(f())[['elapsed']]));"
-                         "t <- c(";
-    for (std::size_t i = 0; i < calls.size(); ++i)
-        script += (i ? ", " : "") + std::string("best(function() ") + calls[i] + ")";
-    script += "); cat(t, file = '" + out + "')";
-    const std::string scriptPath = dataPath + ".R";
-    if (std::FILE* file = std::fopen(scriptPath.c_str(), "w")) {
-        std::fputs(script.c_str(), file);
-        std::fclose(file);
-    }
-    const int status = std::system(("Rscript " + scriptPath + " > /dev/null 2>&1").c_str());
-    std::filesystem::remove(scriptPath);
-    std::vector<double> seconds;
-    if (std::FILE* file = std::fopen(out.c_str(), "r")) {
-        double s = 0;
-        while (status == 0 && std::fscanf(file, "%lf", &s) == 1)
-            seconds.push_back(s);
-        std::fclose(file);
-    }
-    std::filesystem::remove(out);
-    return seconds.size() == calls.size() ? seconds : std::vector<double>{};
 }

@@ -1,20 +1,26 @@
 // Times the autocorrelation (lags 0..30) and the cross-correlation (lags
 // -30..30) on 1,000,000 points and the autocorrelation test (lags 0..30) on two
-// series of 20,000 points, through the real analyses: worksheet texts in,
-// report lines and a filled chart model out. When Rscript is installed, times
-// R's acf and ccf on the same data in the same run and prints the ratios.
+// series of 100,000 points (limit 4 s), through the real analyses: worksheet
+// texts in, report lines and a filled chart model out; best of 5. When R is
+// installed, times R's acf and ccf on the same data in the same run (best of
+// 5) and prints the ratios.
 #include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "analyses/autocorrelation.h"
 #include "analyses/autocorrelation_test.h"
 #include "analyses/cross_correlation.h"
 #include "bench_series.h"
 #include "common/message_boxes.h"
+#include "peers.h"
 
 namespace {
 
 constexpr int kLongSeries = 1000000;
-constexpr int kTestSeries = 20000;
+constexpr int kTestSeries = 100000;
 
 }  // namespace
 
@@ -27,12 +33,12 @@ int main()
     FakeWorkbench longBench;
     fillWorksheet(longBench, longSeries);
 
-    const double ac = bestSeconds(3, [&] {
+    const double ac = bestSeconds(peers::kRuns, [&] {
         longBench.lines.clear();
         runAutocorrelation({longBench}, {"0", "30", {"model.W1.A"}});
     });
     const bool acFilled = filled(longBench, 31, 40);
-    const double cc = bestSeconds(3, [&] {
+    const double cc = bestSeconds(peers::kRuns, [&] {
         longBench.lines.clear();
         runCrossCorrelation({longBench}, {"-30", "30", {"model.W1.A", "real.W1.B"}});
     });
@@ -40,7 +46,7 @@ int main()
 
     FakeWorkbench testBench;
     fillWorksheet(testBench, makeSeries(kTestSeries));
-    const double act = bestSeconds(3, [&] {
+    const double act = bestSeconds(peers::kRuns, [&] {
         testBench.lines.clear();
         runAutocorrelationTest({testBench}, {"0", "30", {"model.W1.A", "real.W1.B"}});
     });
@@ -55,19 +61,16 @@ int main()
         (std::filesystem::temp_directory_path() / ("quorvel_correlation_bench_" + std::to_string(getpid()))).string();
     writeColumns(dataPath, longSeries);
     const std::vector<double> r =
-        timeR(dataPath, {"acf(x, lag.max = 30, plot = FALSE)", "ccf(x, y, lag.max = 30, plot = FALSE)"});
-    const double rAcf = r.empty() ? -1 : r[0];
-    const double rCcf = r.empty() ? -1 : r[1];
+        peers::rBest("d <- read.delim(f); x <- d$model; y <- d$real",
+                     {"acf(x, lag.max = 30, plot = FALSE)", "ccf(x, y, lag.max = 30, plot = FALSE)"}, dataPath);
     std::filesystem::remove(dataPath);
 
-    std::printf("autocorrelation, lags 0..30, %d points:        %7.1f ms", kLongSeries, ac * 1e3);
-    if (rAcf > 0)
-        std::printf("   R acf %6.1f ms   ours/R %.2f", rAcf * 1e3, ac / rAcf);
-    std::printf("\ncross-correlation, lags -30..30, %d points:    %7.1f ms", kLongSeries, cc * 1e3);
-    if (rCcf > 0)
-        std::printf("   R ccf %6.1f ms   ours/R %.2f", rCcf * 1e3, cc / rCcf);
-    std::printf("\nautocorrelation test, lags 0..30, 2 x %d points: %7.1f ms\n", kTestSeries, act * 1e3);
-    if (rAcf < 0)
-        std::printf("Rscript not found: no R comparison\n");
+    std::printf("autocorrelation, lags 0..30, %d points:         %7.3f s", kLongSeries, ac);
+    peers::printBeside("R acf", r[0], ac);
+    std::printf("\ncross-correlation, lags -30..30, %d points:     %7.3f s", kLongSeries, cc);
+    peers::printBeside("R ccf", r[1], cc);
+    std::printf("\nautocorrelation test, lags 0..30, 2 x %d points: %7.3f s (limit 4 s)\n", kTestSeries, act);
+    if (r[0] < 0)
+        std::printf("R (r-base-core) not installed: no comparison\n");
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "analyses/spectral_density.h"
 #include "bench_series.h"
 #include "common/message_boxes.h"
+#include "peers.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int main()
     const auto longSeries = makeSeries(kLongSeries);
     FakeWorkbench longBench;
     fillWorksheet(longBench, longSeries);
-    const double pac = bestSeconds(3, [&] {
+    const double pac = bestSeconds(peers::kRuns, [&] {
         longBench.lines.clear();
         runPartialAutocorrelation({longBench}, {"1", "30", {"model.W1.A"}});
     });
@@ -35,12 +36,12 @@ int main()
 
     FakeWorkbench shortBench;
     fillWorksheet(shortBench, makeSeries(kShortSeries));
-    const double spectral = bestSeconds(3, [&] {
+    const double spectral = bestSeconds(peers::kRuns, [&] {
         shortBench.lines.clear();
         runSpectralDensity({shortBench}, {{"model.W1.A"}});
     });
     const bool spectralFilled = filled(shortBench, kShortSeries / 2, 8 + (kShortSeries / 2 - 1) + 5);
-    const double test = bestSeconds(3, [&] {
+    const double test = bestSeconds(peers::kRuns, [&] {
         shortBench.lines.clear();
         runPartialAutocorrelationTest({shortBench}, {"1", "30", {"model.W1.A", "real.W1.B"}});
     });
@@ -55,15 +56,15 @@ int main()
                                   ("quorvel_partial_correlation_bench_" + std::to_string(getpid())))
                                      .string();
     writeColumns(dataPath, longSeries);
-    const std::vector<double> r = timeR(dataPath, {"pacf(x, lag.max = 30, plot = FALSE)"});
+    const std::vector<double> r =
+        peers::rBest("d <- read.delim(f); x <- d$model", {"pacf(x, lag.max = 30, plot = FALSE)"}, dataPath);
     std::filesystem::remove(dataPath);
 
     std::printf("partial autocorrelation, lags 1..30, %d points:        %7.1f ms", kLongSeries, pac * 1e3);
-    if (!r.empty())
-        std::printf("   R pacf %6.1f ms   ours/R %.2f", r[0] * 1e3, pac / r[0]);
+    peers::printBeside("R pacf", r[0], pac);
     std::printf("\nspectral density, %d points:                            %7.1f ms", kShortSeries, spectral * 1e3);
     std::printf("\npartial autocorrelation test, lags 1..30, 2 x %d points: %7.1f ms\n", kShortSeries, test * 1e3);
-    if (r.empty())
-        std::printf("Rscript not found: no R comparison\n");
+    if (r[0] < 0)
+        std::printf("R (r-base-core) not installed: no comparison\n");
     return 0;
 }

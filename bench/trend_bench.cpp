@@ -1,5 +1,7 @@
 // A linear trend fit of one variable of 1,000,000 data points through the
-// real analysis: report lines, output sheet and the filled chart model.
+// real analysis: report lines, output sheet and the filled chart model; best
+// of 5, limit 0.3 s.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,16 +19,20 @@ int main()
     for (std::size_t k = 1; k <= points; ++k)
         sheet.setCell(2, k + 1, formatGeneral(0.001L * k + std::sin(0.01L * k)));
 
-    const auto start = std::chrono::steady_clock::now();
-    bool finished = false;
-    runTrendRegression({bench, [&] { finished = true; }}, {"1", "0", TrendModel::Linear, {"y.W1.B"}});
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-
-    if (!finished || bench.charts.size() != 1 || bench.charts[0].model.pointCount() != static_cast<int>(points)) {
-        std::puts("trend fit did not complete");
-        return 1;
+    constexpr int runs = 5;
+    double seconds = 1e30;
+    for (int run = 0; run < runs; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        bool finished = false;
+        runTrendRegression({bench, [&] { finished = true; }}, {"1", "0", TrendModel::Linear, {"y.W1.B"}});
+        seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!finished || bench.charts.size() != std::size_t(run + 1) ||
+            bench.charts.back().model.pointCount() != static_cast<int>(points)) {
+            std::puts("trend fit did not complete");
+            return 1;
+        }
     }
-    std::printf("linear trend fit, %zu points: %.3f s (limit 1 s)\n", points, seconds);
+    std::printf("linear trend fit, %zu points: %.3f s (limit 0.3 s, best of %d)\n", points, seconds, runs);
     std::printf("%s\n%s\n", bench.lines[6].c_str(), bench.lines[7].c_str());
-    return seconds < 1.0 ? 0 : 1;
+    return seconds <= 0.3 ? 0 : 1;
 }

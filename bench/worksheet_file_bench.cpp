@@ -1,44 +1,23 @@
-// Reads and writes a 1,000,000-row by 10-column tab-delimited file through the
-// worksheet reader and writer; prints the times and the peak memory.
+// Reads and writes the 1,000,000-row by 10-column tab-delimited file through
+// the worksheet reader and Save's writer, best of 5; prints the times, the
+// peak memory and, where installed, the peers' reading times beside ours:
+// R's read.delim (as it is and with numeric column classes), data.table's
+// fread and pandas' read_csv. Limits: read 0.15 s, peak memory 1.6x the
+// file, write 0.17 s.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "peers.h"
+#include "simulation_file.h"
 #include "worksheet/worksheet_file.h"
 #include "worksheet/worksheet_grid.h"
 
 namespace {
-constexpr int rows = 1000000;
-constexpr int columns = 10;
-
-// Values like those of a simulation export: time, then smooth series.
-void generate(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    std::string line;
-    for (int c = 0; c < columns; ++c)
-        line += (c ? "\tseries" : "Time") + std::to_string(c);
-    line += "\r\n";
-    std::fwrite(line.data(), 1, line.size(), file);
-    char field[64];
-    for (int r = 0; r < rows; ++r) {
-        line.clear();
-        for (int c = 0; c < columns; ++c) {
-            double value = c == 0 ? r * 0.125 : 1000.0 * std::sin(r * 0.001 * c) + c;
-            std::snprintf(field, sizeof field, c ? "%.5f" : "%.3f", value);
-            line += field;
-            line += c + 1 < columns ? '\t' : '\r';
-        }
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), file);
-    }
-    std::fclose(file);
-}
-
 double peakMegabytes()
 {
     rusage usage{};
@@ -56,30 +35,45 @@ int main()
 {
     const std::string input = "/tmp/quorvel_bench_worksheet.txt";
     const std::string output = "/tmp/quorvel_bench_worksheet_out.txt";
-    generate(input);
-    double fileMegabytes = std::filesystem::file_size(input) / (1024.0 * 1024.0);
-    double before = peakMegabytes();
+    writeSimulationFile(input);
+    const double fileMegabytes = std::filesystem::file_size(input) / (1024.0 * 1024.0);
+    const double before = peakMegabytes();
 
-    GridStore grid;
-    titleNewGrid(grid);
-    auto start = std::chrono::steady_clock::now();
-    auto file = WorksheetInput::open(input);
-    file->readInto(grid);
-    file.reset();
-    double readSeconds = secondsSince(start);
-    double afterRead = peakMegabytes();
+    double readSeconds = 1e30, writeSeconds = 1e30;
+    std::size_t rows = 0, columns = 0;
+    for (int run = 0; run < peers::kRuns; ++run) {
+        GridStore grid;
+        titleNewGrid(grid);
+        auto start = std::chrono::steady_clock::now();
+        auto file = WorksheetInput::open(input);
+        file->readInto(grid);
+        file.reset();
+        readSeconds = std::min(readSeconds, secondsSince(start));
+        rows = grid.rowCount();
+        columns = grid.columnCount();
 
-    start = std::chrono::steady_clock::now();
-    saveWorksheetFile(output, grid, TextEncoding::Utf8);
-    double writeSeconds = secondsSince(start);
-    double afterWrite = peakMegabytes();
+        start = std::chrono::steady_clock::now();
+        saveWorksheetFile(output, grid, TextEncoding::Utf8);
+        writeSeconds = std::min(writeSeconds, secondsSince(start));
+    }
+    const double peak = peakMegabytes();
 
-    std::printf("file: %.1f MB, %zu rows x %zu columns in the grid\n", fileMegabytes, grid.rowCount(),
-                grid.columnCount());
-    std::printf("read:  %.3f s\n", readSeconds);
-    std::printf("write: %.3f s\n", writeSeconds);
-    std::printf("peak RSS: %.1f MB before reading, %.1f MB after reading, %.1f MB after writing (%.2fx the file)\n",
-                before, afterRead, afterWrite, afterWrite / fileMegabytes);
+    const std::vector<double> r = peers::rBest("", {"read.delim(f)", "read.delim(f, colClasses = 'numeric')"}, input);
+    const double fread = peers::rBest("library(data.table)", {"fread(f)"}, input)[0];
+    const double pandas = peers::pandasBest("pandas.read_csv(f, sep='\\t')", input);
+
+    std::printf("file: %.1f MB, %zu rows x %zu columns in the grid (best of %d)\n", fileMegabytes, rows, columns,
+                peers::kRuns);
+    std::printf("read:  %.3f s (limit 0.15 s)", readSeconds);
+    peers::printBeside("read.delim", r[0], readSeconds);
+    peers::printBeside("read.delim numeric", r[1], readSeconds);
+    peers::printBeside("fread", fread, readSeconds);
+    peers::printBeside("pandas", pandas, readSeconds);
+    std::printf("\nwrite: %.3f s (limit 0.17 s)\n", writeSeconds);
+    std::printf("peak RSS: %.1f MB before reading, %.1f MB after (%.2fx the file, limit 1.6x)\n", before, peak,
+                peak / fileMegabytes);
+    if (r[0] < 0 && fread < 0 && pandas < 0)
+        std::printf("no peer installed (r-base-core, r-cran-data.table, python3-pandas): no comparison\n");
     std::filesystem::remove(input);
     std::filesystem::remove(output);
     return 0;

@@ -11,6 +11,7 @@
 #include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
+#include "common/parallel_texts.h"
 #include "common/workbench.h"
 #include "graphs/chart_model.h"
 #include "graphs/variable_chart.h"
@@ -165,10 +166,16 @@ void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<l
     };
     output.holdRows(y.size() + 2);
     GridStore& grid = output.grid();
+    // The texts are most of the time: formed on several threads, taken in order.
+    enum { Detrended, Label };
+    ParallelTexts texts(y.size(), {[&](std::size_t i) {
+                                       return formatGeneral(checkedResult(detrended(model, fit, y[i], time.at(i + 1))));
+                                   },
+                                   [&](std::size_t i) { return formatTimeLabel(time.at(i + 1), 3); }});
     for (std::size_t k = 1; k <= y.size(); ++k) {
         const long double t = time.at(k);
         const int point = static_cast<int>(k - 1);
-        grid.setCell(column, k + 1, formatGeneral(checkedResult(detrended(model, fit, y[k - 1], t))));
+        grid.setCell(column, k + 1, texts.take(Detrended, k - 1));
         chart.setThisSerie(0);
         chart.setPointValue(point, y[k - 1]);
         follow(point);
@@ -177,7 +184,7 @@ void drawAndWrite(TrendModel model, const Coefficients& fit, const std::vector<l
         chart.setThisSerie(1);
         chart.setPointValue(point, checkedResult(fittedValue(model, fit, t)));
         follow(point);
-        chart.setPointLabel(point, formatTimeLabel(t, 3));
+        chart.setPointLabel(point, texts.take(Label, k - 1));
     }
     chart.dataClose();
     chart.setAxisBound(1, maximum);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -613,16 +614,29 @@ float storeSingle(long double value)
 long double storeReal48(long double value)
 {
     requireFinite(value);
-    const long double smallest = std::ldexp(1.0L, -128);
-    if (std::fabs(value) < smallest)
+    // On the bits of the 80-bit format (the fits call this for every point):
+    // a 64-bit mantissa with its leading bit, then sign and biased exponent.
+    static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384);
+    std::uint64_t mantissa = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&mantissa, &value, sizeof mantissa);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + sizeof mantissa, sizeof signAndExponent);
+    int exponent = (signAndExponent & 0x7FFF) - 16383; // value = mantissa * 2^(exponent - 63)
+    if (exponent < -128)
         return 0.0L;
-    int exponent = 0;
-    long double fraction = std::frexp(value, &exponent);
-    // 40 significant bits; roundl rounds halves away from zero, and the
-    // scaled fraction is exact in the 64-bit mantissa.
-    long double rounded = std::ldexp(std::round(std::ldexp(fraction, 40)), exponent - 40);
-    if (std::fabs(rounded) >= std::ldexp(1.0L, 127))
+    // 40 significant bits, halves rounded away from zero.
+    std::uint64_t kept = (mantissa >> 24) + ((mantissa >> 23) & 1);
+    if (kept >> 40) {
+        kept >>= 1;
+        ++exponent;
+    }
+    if (exponent >= 127)
         throwArithmetic(kOverflow);
+    mantissa = kept << 24;
+    signAndExponent = static_cast<std::uint16_t>((signAndExponent & 0x8000) | (exponent + 16383));
+    long double rounded = value;
+    std::memcpy(&rounded, &mantissa, sizeof mantissa);
+    std::memcpy(reinterpret_cast<char*>(&rounded) + sizeof mantissa, &signAndExponent, sizeof signAndExponent);
     return rounded;
 }
 

@@ -1,6 +1,8 @@
 #include "common/parallel_chunks.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -47,4 +49,41 @@ void forEachChunk(std::size_t count, std::size_t minimumChunk,
     for (const std::exception_ptr& error : errors)
         if (error)
             std::rethrow_exception(error);
+}
+
+void forEachTask(std::size_t count, std::size_t maxThreads, const std::function<void(std::size_t task)>& task)
+{
+    const std::size_t hardware = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const std::size_t threadCount = std::min({maxThreads ? maxThreads : hardware, hardware, count});
+    std::atomic<std::size_t> next{0};
+    std::mutex failing;
+    std::size_t failedTask = count;
+    std::exception_ptr failure;
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < count;) {
+            try {
+                task(i);
+            } catch (...) {
+                std::lock_guard<std::mutex> lock(failing);
+                if (i < failedTask) {
+                    failedTask = i;
+                    failure = std::current_exception();
+                }
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    if (threadCount > 1)
+        threads.reserve(threadCount - 1);
+    // A thread the system refuses leaves its share to the others.
+    try {
+        for (std::size_t t = 1; t < threadCount; ++t)
+            threads.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    if (failure)
+        std::rethrow_exception(failure);
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
 namespace {
-constexpr std::size_t maxColumnBytes = std::numeric_limits<std::uint32_t>::max();
-constexpr std::size_t minCompactBytes = 64 * 1024;
+constexpr std::size_t maxBlockBytes = std::numeric_limits<std::uint32_t>::max();
 
 template <typename T> void rotateOne(std::vector<T>& items, std::size_t from, std::size_t to)
 {
@@ -15,6 +15,12 @@ template <typename T> void rotateOne(std::vector<T>& items, std::size_t from, st
         std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
     else if (to < from)
         std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+}
+
+void checkBlockSize(std::size_t bytes)
+{
+    if (bytes > maxBlockBytes)
+        throw std::length_error("Worksheet column too large");
 }
 }
 
@@ -30,104 +36,123 @@ GridStore::Column& GridStore::columnFor(std::size_t column)
     return columns_[column];
 }
 
-GridStore::Span& GridStore::spanFor(Column& column, std::size_t row)
+GridStore::Block& GridStore::blockFor(Column& column, std::size_t row)
 {
-    if (row >= column.spans.size())
-        column.spans.resize(row + 1);
-    return column.spans[row];
+    const std::size_t b = row >> blockBits;
+    if (b >= column.blocks.size())
+        column.blocks.resize(b + 1);
+    return column.blocks[b];
+}
+
+// The text of the block's row index becomes its first keep bytes and then text.
+void GridStore::replaceText(Block& block, std::size_t index, std::size_t keep, std::string_view text)
+{
+    std::vector<std::uint32_t>& ends = block.ends;
+    if (index >= ends.size())
+        ends.resize(index + 1, ends.empty() ? 0 : ends.back());
+    const std::size_t from = (index ? ends[index - 1] : 0) + keep;
+    const std::size_t removed = ends[index] - from;
+    checkBlockSize(block.bytes.size() - removed + text.size());
+    std::string copy;
+    const char* data = block.bytes.data();
+    if (std::greater_equal<const char*>()(text.data(), data) && std::less<const char*>()(text.data(), data + block.bytes.size())) {
+        copy.assign(text); // a view into this block, which is about to move
+        text = copy;
+    }
+    if (text.size() > removed)
+        block.bytes.insert(block.bytes.begin() + ends[index], text.size() - removed, '\0');
+    else
+        block.bytes.erase(block.bytes.begin() + from + text.size(), block.bytes.begin() + ends[index]);
+    if (!text.empty())
+        std::memcpy(block.bytes.data() + from, text.data(), text.size());
+    const std::uint32_t delta = static_cast<std::uint32_t>(text.size() - removed); // wraps when shrinking
+    for (std::size_t j = index; j < ends.size(); ++j)
+        ends[j] += delta;
 }
 
 void GridStore::setCell(std::size_t column, std::size_t row, std::string_view text)
 {
-    if (text.empty() && (column >= columns_.size() || row >= columns_[column].spans.size()))
+    if (text.empty() && row >= storedRows(column))
         return;
     Column& c = columnFor(column);
-    Span& s = spanFor(c, row);
-    if (s.length == text.size() && std::equal(text.begin(), text.end(), c.bytes.data() + s.offset))
+    Block& block = blockFor(c, row);
+    const std::size_t index = row & (blockRows - 1);
+    if (index >= block.ends.size() ? text.empty() : cell(column, row) == text)
         return;
-    c.deadBytes += s.length;
-    s = {};
+    replaceText(block, index, 0, text);
     if (text.empty())
         trimEmptyTail(c);
-    else
-        appendToCell(column, row, text);
 }
 
 void GridStore::appendToCell(std::size_t column, std::size_t row, std::string_view text)
 {
     if (text.empty())
         return;
-    Column& c = columnFor(column);
-    Span& s = spanFor(c, row);
-    const char* begin = c.bytes.data();
-    bool aliases = !c.bytes.empty() && text.data() >= begin && text.data() < begin + c.bytes.size();
-    bool atEnd = s.length == 0 || s.offset + std::size_t(s.length) == c.bytes.size();
-    if (atEnd && !aliases) {
-        appendBytes(c, s, text);
+    Block& block = blockFor(columnFor(column), row);
+    const std::size_t index = row & (blockRows - 1);
+    replaceText(block, index, index < block.ends.size() ? cell(column, row).size() : 0, text);
+}
+
+void GridStore::ColumnPiece::append(std::size_t row, std::string_view text)
+{
+    if (text.empty())
         return;
+    const std::size_t b = row >> blockBits;
+    if (blocks_.empty())
+        firstBlock_ = b;
+    const std::size_t k = b - firstBlock_;
+    if (k >= blocks_.size()) {
+        blocks_.resize(k + 1);
+        if (k > 0) {
+            // Size the block like the one before: one allocation per block.
+            const std::size_t previous = blocks_[k - 1].bytes.size();
+            blocks_[k].bytes.reserve(previous + previous / 16);
+            blocks_[k].ends.reserve(blockRows);
+        }
     }
-    // Move the old text to the end of the buffer (the new one may be a view into it).
-    appendBytes(c, s, detachText(c, s, text));
+    Block& block = blocks_[k];
+    const std::size_t index = row & (blockRows - 1);
+    std::size_t keep = 0;
+    if (index < block.ends.size())
+        keep = block.ends[index] - (index ? block.ends[index - 1] : 0);
+    replaceText(block, index, keep, text);
 }
 
-std::string GridStore::detachText(Column& column, Span& span, std::string_view tail)
+void GridStore::splice(std::size_t column, ColumnPiece&& piece)
 {
-    std::string whole(column.bytes.data() + span.offset, span.length);
-    whole.append(tail);
-    column.deadBytes += span.length;
-    span = {};
-    return whole;
-}
-
-void GridStore::appendBytes(Column& column, Span& span, std::string_view text)
-{
-    std::string whole;
-    if (column.bytes.size() + text.size() > maxColumnBytes) {
-        // Pack the live texts; the growing cell goes last again.
-        whole = detachText(column, span, text);
-        compact(column);
-        if (column.bytes.size() + whole.size() > maxColumnBytes)
-            throw std::length_error("Worksheet column too large");
-        text = whole;
+    if (piece.empty())
+        return;
+    Column& c = columnFor(column);
+    const std::size_t needed = piece.firstBlock_ + piece.blocks_.size();
+    if (c.blocks.size() < needed)
+        c.blocks.resize(needed);
+    for (std::size_t k = 0; k < piece.blocks_.size(); ++k) {
+        Block& target = c.blocks[piece.firstBlock_ + k];
+        Block& source = piece.blocks_[k];
+        if (target.ends.empty()) {
+            target = std::move(source);
+            continue;
+        }
+        // The piece's rows before its first one are empty: its texts follow the stored ones.
+        const std::uint32_t base = static_cast<std::uint32_t>(target.bytes.size());
+        checkBlockSize(target.bytes.size() + source.bytes.size());
+        target.bytes.insert(target.bytes.end(), source.bytes.begin(), source.bytes.end());
+        for (std::size_t j = target.ends.size(); j < source.ends.size(); ++j)
+            target.ends.push_back(base + source.ends[j]);
     }
-    std::size_t old = column.bytes.size();
-    if (span.length == 0)
-        span.offset = static_cast<std::uint32_t>(old);
-    column.bytes.resize(old + text.size());
-    std::memcpy(column.bytes.data() + old, text.data(), text.size());
-    span.length += static_cast<std::uint32_t>(text.size());
-    compactIfMostlyDead(column);
-}
-
-void GridStore::compactIfMostlyDead(Column& column)
-{
-    if (column.deadBytes > minCompactBytes && column.deadBytes > column.bytes.size() / 2)
-        compact(column);
-}
-
-void GridStore::compact(Column& column)
-{
-    std::size_t live = column.bytes.size() - column.deadBytes;
-    std::vector<char> packed;
-    packed.reserve(live);
-    for (Span& s : column.spans) {
-        std::uint32_t offset = static_cast<std::uint32_t>(packed.size());
-        packed.insert(packed.end(), column.bytes.begin() + s.offset,
-                      column.bytes.begin() + s.offset + s.length);
-        s.offset = s.length ? offset : 0;
-    }
-    column.bytes.swap(packed);
-    column.deadBytes = 0;
+    piece.blocks_.clear();
 }
 
 void GridStore::trimEmptyTail(Column& column)
 {
-    while (!column.spans.empty() && column.spans.back().length == 0)
-        column.spans.pop_back();
-    if (column.spans.empty()) {
-        column.bytes.clear();
-        column.bytes.shrink_to_fit();
-        column.deadBytes = 0;
+    while (!column.blocks.empty()) {
+        Block& block = column.blocks.back();
+        std::vector<std::uint32_t>& ends = block.ends;
+        while (!ends.empty() && ends.back() == (ends.size() > 1 ? ends[ends.size() - 2] : 0))
+            ends.pop_back();
+        if (!ends.empty())
+            return;
+        column.blocks.pop_back();
     }
 }
 
@@ -141,14 +166,29 @@ void GridStore::moveColumn(std::size_t from, std::size_t to)
 
 void GridStore::moveRow(std::size_t from, std::size_t to)
 {
-    std::size_t needed = std::max(from, to) + 1;
-    for (Column& c : columns_) {
-        if (c.spans.size() <= std::min(from, to))
+    const std::size_t low = std::min(from, to), high = std::max(from, to);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (storedRows(c) <= low)
             continue;
-        if (c.spans.size() < needed)
-            c.spans.resize(needed);
-        rotateOne(c.spans, from, to);
-        trimEmptyTail(c);
+        std::vector<std::string> texts;
+        texts.reserve(high - low + 1);
+        for (std::size_t r = low; r <= high; ++r)
+            texts.emplace_back(cell(c, r));
+        rotateOne(texts, from - low, to - low);
+        // Rebuild each block the move touches, row by row.
+        Column& column = columns_[c];
+        for (std::size_t b = low >> blockBits; b <= high >> blockBits; ++b) {
+            const std::size_t first = b << blockBits;
+            Block rebuilt;
+            for (std::size_t i = 0; i < blockRows; ++i) {
+                const std::size_t r = first + i;
+                const std::string_view text = r >= low && r <= high ? std::string_view(texts[r - low]) : cell(c, r);
+                if (!text.empty())
+                    replaceText(rebuilt, i, 0, text);
+            }
+            blockFor(column, first) = std::move(rebuilt);
+        }
+        trimEmptyTail(column);
     }
 }
 
@@ -160,25 +200,29 @@ void GridStore::clearColumnsFrom(std::size_t column)
 
 void GridStore::clearRowsFrom(std::size_t row)
 {
+    const std::size_t b = row >> blockBits, index = row & (blockRows - 1);
     for (Column& c : columns_) {
-        if (c.spans.size() <= row)
+        if (c.blocks.size() <= b)
             continue;
-        for (std::size_t r = row; r < c.spans.size(); ++r)
-            c.deadBytes += c.spans[r].length;
-        c.spans.resize(row);
+        c.blocks.resize(b + 1);
+        Block& block = c.blocks[b];
+        if (index < block.ends.size()) {
+            block.ends.resize(index);
+            block.bytes.resize(index ? block.ends.back() : 0);
+        }
         trimEmptyTail(c);
-        compactIfMostlyDead(c);
     }
 }
 
 std::size_t GridStore::storedRows(std::size_t column) const
 {
-    return column < columns_.size() ? columns_[column].spans.size() : 0;
+    if (column >= columns_.size() || columns_[column].blocks.empty())
+        return 0;
+    const std::vector<Block>& blocks = columns_[column].blocks;
+    return ((blocks.size() - 1) << blockBits) + blocks.back().ends.size();
 }
 
 void GridStore::reserveRows(std::size_t column, std::size_t rows)
 {
-    Column& c = columnFor(column);
-    if (c.spans.capacity() < rows)
-        c.spans.reserve(rows);
+    columnFor(column).blocks.reserve((rows + blockRows - 1) >> blockBits);
 }

@@ -1,34 +1,24 @@
 #include "worksheet/worksheet_file.h"
 
-#include <array>
-#include <cstdint>
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <utility>
 
+#include "worksheet/chunked_reader.h"
 #include "worksheet/worksheet_grid.h"
 
 namespace fs = std::filesystem;
 
+using namespace textscan;
+
 namespace {
-constexpr char tab = '\t';
-constexpr char lf = '\n';
-constexpr char cr = '\r';
-constexpr char del = 127;
-constexpr char ctrlZ = 26;
 constexpr std::size_t chunkSize = 1 << 20;
-
-// Bytes the reader acts on (tab, line ends, DEL, Ctrl-Z, comma); every other byte is cell text.
-constexpr std::array<bool, 256> structuralBytes = [] {
-    std::array<bool, 256> structural{};
-    for (unsigned char b : {tab, lf, cr, del, ctrlZ, ','})
-        structural[b] = true;
-    return structural;
-}();
-
-bool isStructural(char c) { return structuralBytes[static_cast<unsigned char>(c)]; }
+// As many as the reader's threads.
+constexpr std::size_t readingHandles = 8;
 
 // The platform's own English texts, whatever the messages locale: the
 // system's text for an error it has no line for here.
@@ -59,27 +49,6 @@ std::string errnoText(int error)
     return std::generic_category().message(error);
 }
 
-void appendLatin1AsUtf8(std::string& out, std::string_view bytes)
-{
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            out += c;
-        } else {
-            out += char(0xC0 | (b >> 6));
-            out += char(0x80 | (b & 0x3F));
-        }
-    }
-}
-
-bool hasHighBytes(std::string_view bytes)
-{
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
-    return false;
-}
-
 // UTF-8 text whose every character is below U+0100 back to Latin-1 bytes.
 void appendUtf8AsLatin1(std::string& out, std::string_view text)
 {
@@ -102,21 +71,6 @@ bool fitsLatin1(std::string_view text)
             return false;
     return true;
 }
-
-// Valid UTF-8 up to the first Ctrl+Z, fed in pieces.
-class Utf8Check {
-public:
-    // False once the text is known not to be UTF-8 or has ended.
-    bool feed(std::string_view bytes);
-    bool valid() const { return !bad_ && need_ == 0; }
-
-private:
-    int need_ = 0;
-    unsigned char low_ = 0x80;
-    unsigned char high_ = 0xBF;
-    bool bad_ = false;
-    bool ended_ = false;
-};
 
 class FileCloser {
 public:
@@ -144,145 +98,80 @@ private:
 
 // --- Reader -------------------------------------------------------------------
 
-WorksheetReader::WorksheetReader(GridStore& grid, TextEncoding encoding) : grid_(grid), encoding_(encoding) {}
+namespace {
+// The single-pass reader's target: the grid grows as the reading goes.
+struct GridSink {
+    GridStore& grid;
+    TextEncoding encoding;
+    std::string& scratch;
 
-void WorksheetReader::appendText(std::string_view run)
-{
-    if (encoding_ == TextEncoding::Latin1 && hasHighBytes(run)) {
-        scratch_.clear();
-        appendLatin1AsUtf8(scratch_, run);
-        run = scratch_;
+    void reachColumn(std::size_t column) { growColumnsTo(grid, column); }
+    void reachRow(std::size_t row) { growRowsTo(grid, row); }
+    void text(std::size_t column, std::size_t row, std::string_view run)
+    {
+        grid.appendToCell(column, row, cellText(run, encoding, scratch));
     }
-    grid_.appendToCell(column_, row_, run);
+};
+
+// The text held in memory.
+class TextSource : public ByteSource {
+public:
+    explicit TextSource(std::string_view text) : text_(text) {}
+    std::size_t size() const override { return text_.size(); }
+    std::string_view read(std::size_t offset, std::size_t size, std::string&) const override
+    {
+        return text_.substr(std::min(offset, text_.size()), size);
+    }
+
+private:
+    std::string_view text_;
+};
+
+// The grid as the single-pass reader leaves it, in chunks when the grid
+// allows. A file that tells no size (as those of /proc) is read to its end in
+// one pass.
+TextEncoding readSource(const ByteSource& source, GridStore& grid, std::size_t chunkBytes)
+{
+    if (source.size() > 0 && canReadChunked(grid))
+        return readChunked(source, grid, chunkBytes ? chunkBytes : defaultChunkBytes(source.size()));
+    // A first pass decides the encoding, so no cell needs converting later.
+    std::string buffer;
+    Utf8Check check;
+    for (std::size_t at = 0;;) {
+        std::string_view piece = source.read(at, chunkSize, buffer);
+        if (piece.empty() || !check.feed(piece))
+            break;
+        at += piece.size();
+    }
+    TextEncoding encoding = check.valid() ? TextEncoding::Utf8 : TextEncoding::Latin1;
+    WorksheetReader reader(grid, encoding);
+    for (std::size_t at = 0; !reader.ended();) {
+        std::string_view piece = source.read(at, chunkSize, buffer);
+        if (piece.empty())
+            break;
+        reader.feed(piece);
+        at += piece.size();
+    }
+    reader.finish();
+    return encoding;
+}
 }
 
-void WorksheetReader::endLine()
-{
-    ++row_;
-    column_ = 1;
-    lineStarted_ = false;
-    growRowsTo(grid_, row_);
-}
+WorksheetReader::WorksheetReader(GridStore& grid, TextEncoding encoding) : grid_(grid), encoding_(encoding) {}
 
 void WorksheetReader::feed(std::string_view bytes)
 {
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    if (ended_)
-        return;
-    if (afterCr_ && p != end) {
-        afterCr_ = false;
-        if (*p == lf)
-            ++p;
-    }
-    while (p != end) {
-        char ch = *p;
-        if (!isStructural(ch)) {
-            const char* runEnd = p + 1;
-            while (runEnd != end && !isStructural(*runEnd))
-                ++runEnd;
-            growColumnsTo(grid_, column_);
-            appendText({p, std::size_t(runEnd - p)});
-            lineStarted_ = true;
-            p = runEnd;
-            continue;
-        }
-        ++p;
-        switch (ch) {
-        case ctrlZ:
-            finish();
-            return;
-        case lf:
-            endLine();
-            continue;
-        case cr:
-            // A LF right after the CR belongs to the same line end.
-            endLine();
-            if (p == end)
-                afterCr_ = true;
-            else if (*p == lf)
-                ++p;
-            continue;
-        case tab:
-            ++column_;
-            break;
-        case del:
-            ++row_;
-            growRowsTo(grid_, row_);
-            break;
-        default: // comma: dropped
-            break;
-        }
-        lineStarted_ = true;
-        growColumnsTo(grid_, column_);
-        if (ch == del)
-            appendText({&ch, 1});
-    }
+    GridSink sink{grid_, encoding_, scratch_};
+    scan(state_, bytes, sink);
 }
 
 void WorksheetReader::finish()
 {
-    if (ended_)
-        return;
-    if (lineStarted_)
-        endLine();
-    ended_ = true;
+    GridSink sink{grid_, encoding_, scratch_};
+    finishScan(state_, sink);
 }
 
 // --- Encoding -----------------------------------------------------------------
-
-namespace {
-bool Utf8Check::feed(std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size() && !bad_ && !ended_; ++i) {
-        auto b = static_cast<unsigned char>(bytes[i]);
-        if (need_ > 0) {
-            if (b < low_ || b > high_) {
-                bad_ = true;
-                break;
-            }
-            --need_;
-            low_ = 0x80;
-            high_ = 0xBF;
-            continue;
-        }
-        if (b < 0x80) {
-            if (b == ctrlZ) {
-                ended_ = true;
-                break;
-            }
-            // Skip plain ASCII eight bytes at a time.
-            while (i + 8 < bytes.size()) {
-                std::uint64_t word;
-                std::memcpy(&word, bytes.data() + i + 1, 8);
-                std::uint64_t z = word ^ 0x1A1A1A1A1A1A1A1Aull; // a zero byte where Ctrl+Z is
-                bool hasCtrlZ = ((z - 0x0101010101010101ull) & ~z & 0x8080808080808080ull) != 0;
-                if ((word & 0x8080808080808080ull) || hasCtrlZ)
-                    break;
-                i += 8;
-            }
-            continue;
-        }
-        if (b >= 0xC2 && b <= 0xDF)
-            need_ = 1;
-        else if (b >= 0xE0 && b <= 0xEF) {
-            need_ = 2;
-            if (b == 0xE0)
-                low_ = 0xA0;
-            else if (b == 0xED)
-                high_ = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            need_ = 3;
-            if (b == 0xF0)
-                low_ = 0x90;
-            else if (b == 0xF4)
-                high_ = 0x8F;
-        } else
-            bad_ = true;
-    }
-    return !bad_ && !ended_;
-}
-}
 
 TextEncoding detectEncoding(std::string_view text)
 {
@@ -291,13 +180,9 @@ TextEncoding detectEncoding(std::string_view text)
     return check.valid() ? TextEncoding::Utf8 : TextEncoding::Latin1;
 }
 
-TextEncoding readWorksheetText(std::string_view text, GridStore& grid)
+TextEncoding readWorksheetText(std::string_view text, GridStore& grid, std::size_t chunkBytes)
 {
-    TextEncoding encoding = detectEncoding(text);
-    WorksheetReader reader(grid, encoding);
-    reader.feed(text);
-    reader.finish();
-    return encoding;
+    return readSource(TextSource(text), grid, chunkBytes);
 }
 
 // --- Files --------------------------------------------------------------------
@@ -308,39 +193,78 @@ std::unique_ptr<WorksheetInput> WorksheetInput::open(const std::string& path)
     // Only a regular file: opening a FIFO or a device could block or never end.
     if (path.empty() || !fs::is_regular_file(path, error))
         return nullptr;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    std::vector<std::FILE*> files;
+    for (std::FILE* file; files.size() < readingHandles && (file = std::fopen(path.c_str(), "rb"));)
+        files.push_back(file);
+    if (files.empty())
         return nullptr;
-    return std::unique_ptr<WorksheetInput>(new WorksheetInput(file, path));
+    return std::unique_ptr<WorksheetInput>(new WorksheetInput(std::move(files), path));
 }
 
-WorksheetInput::~WorksheetInput() { std::fclose(file_); }
-
-std::size_t WorksheetInput::readChunk(std::string& buffer)
+WorksheetInput::~WorksheetInput()
 {
-    buffer.resize(chunkSize);
-    std::size_t got = std::fread(buffer.data(), 1, chunkSize, file_);
-    if (got < chunkSize && std::ferror(file_))
-        throw FileError("Read error on file " + path_ + ": " + errnoText(errno));
-    buffer.resize(got);
-    return got;
+    for (std::FILE* file : files_)
+        std::fclose(file);
 }
 
-TextEncoding WorksheetInput::readInto(GridStore& grid)
-{
-    // A first pass decides the encoding, so no cell needs converting later.
-    std::string buffer;
-    Utf8Check check;
-    while (readChunk(buffer) > 0 && check.feed(buffer)) {
+// The opened file; each read takes a free handle.
+class WorksheetInput::Source : public ByteSource {
+public:
+    Source(const std::vector<std::FILE*>& files, const std::string& path) : free_(files), path_(path)
+    {
+        std::FILE* file = free_.front();
+        long size = 0;
+        if (std::fseek(file, 0, SEEK_END) != 0 || (size = std::ftell(file)) < 0)
+            fail();
+        size_ = std::size_t(size);
     }
-    TextEncoding encoding = check.valid() ? TextEncoding::Utf8 : TextEncoding::Latin1;
-    if (std::fseek(file_, 0, SEEK_SET) != 0)
-        throw FileError("Read error on file " + path_ + ": " + errnoText(errno));
-    WorksheetReader reader(grid, encoding);
-    while (!reader.ended() && readChunk(buffer) > 0)
-        reader.feed(buffer);
-    reader.finish();
-    return encoding;
+    std::size_t size() const override { return size_; }
+    std::string_view read(std::size_t offset, std::size_t size, std::string& buffer) const override
+    {
+        if (buffer.size() < size)
+            buffer.resize(size);
+        std::FILE* file = take();
+        const bool sought = std::fseek(file, long(offset), SEEK_SET) == 0;
+        const std::size_t got = sought ? std::fread(buffer.data(), 1, size, file) : 0;
+        const int error = errno;
+        const bool failed = !sought || (got < size && std::ferror(file));
+        giveBack(file);
+        if (failed) {
+            errno = error;
+            fail();
+        }
+        return std::string_view(buffer.data(), got);
+    }
+
+private:
+    [[noreturn]] void fail() const { throw FileError("Read error on file " + path_ + ": " + errnoText(errno)); }
+    std::FILE* take() const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        returned_.wait(lock, [&] { return !free_.empty(); });
+        std::FILE* file = free_.back();
+        free_.pop_back();
+        return file;
+    }
+    void giveBack(std::FILE* file) const
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            free_.push_back(file);
+        }
+        returned_.notify_one();
+    }
+
+    mutable std::vector<std::FILE*> free_;
+    const std::string& path_;
+    std::size_t size_ = 0;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable returned_;
+};
+
+TextEncoding WorksheetInput::readInto(GridStore& grid, std::size_t chunkBytes)
+{
+    return readSource(Source(files_, path_), grid, chunkBytes);
 }
 
 // --- Writer -------------------------------------------------------------------

@@ -6,13 +6,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/command_error.h"
 #include "worksheet/grid_store.h"
+#include "worksheet/text_scan.h"
 
 // The tab-delimited worksheet file. Cells hold UTF-8; a file that is not valid
-// UTF-8 is taken as Latin-1 and written back so, byte for byte.
-enum class TextEncoding { Utf8, Latin1 };
+// UTF-8 is taken as Latin-1 (TextEncoding) and written back so, byte for byte.
 
 // A file that cannot be read or written; the text says why.
 class FileError : public CommandError {
@@ -24,31 +25,26 @@ public:
 // moves to the next column, CR, LF or CR LF end a line, DEL moves to the next
 // row, commas are dropped, Ctrl+Z or the end ends the reading. The grid grows
 // (titled) to hold every cell reached. Feed the text in pieces of any size.
+// This is the single-pass reader; whole texts and files are read in chunks
+// on several threads to the same grid (chunked_reader.h).
 class WorksheetReader {
 public:
     WorksheetReader(GridStore& grid, TextEncoding encoding);
     void feed(std::string_view bytes);
     // The end of the file: a line still open ends.
     void finish();
-    bool ended() const { return ended_; }
+    bool ended() const { return state_.ended; }
 
 private:
-    void appendText(std::string_view run);
-    void endLine();
-
     GridStore& grid_;
     TextEncoding encoding_;
-    std::size_t column_ = 1;
-    std::size_t row_ = 1;
-    bool lineStarted_ = false;
-    bool afterCr_ = false;
-    bool ended_ = false;
+    textscan::ScanState state_;
     std::string scratch_;
 };
 
 TextEncoding detectEncoding(std::string_view text);
-// Reads a whole text held in memory.
-TextEncoding readWorksheetText(std::string_view text, GridStore& grid);
+// Reads a whole text held in memory; chunkBytes 0 for the usual chunks.
+TextEncoding readWorksheetText(std::string_view text, GridStore& grid, std::size_t chunkBytes = 0);
 
 // A worksheet file opened for reading.
 class WorksheetInput {
@@ -61,13 +57,16 @@ public:
     WorksheetInput& operator=(const WorksheetInput&) = delete;
 
     // Throws FileError when reading fails; the grid keeps what was read.
-    TextEncoding readInto(GridStore& grid);
+    // chunkBytes 0 for the usual chunks.
+    TextEncoding readInto(GridStore& grid, std::size_t chunkBytes = 0);
 
 private:
-    WorksheetInput(std::FILE* file, std::string path) : file_(file), path_(std::move(path)) {}
-    std::size_t readChunk(std::string& buffer);
+    class Source;
+    WorksheetInput(std::vector<std::FILE*> files, std::string path) : files_(std::move(files)), path_(std::move(path)) {}
 
-    std::FILE* file_;
+    // Several handles on the file, all opened at once, so that threads read
+    // it side by side; the first one always there.
+    std::vector<std::FILE*> files_;
     std::string path_;
 };
 

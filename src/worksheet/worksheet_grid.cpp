@@ -1,9 +1,33 @@
 #include "worksheet/worksheet_grid.h"
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "common/parallel_chunks.h"
 
 namespace {
 constexpr std::size_t rowStep = 7;
+constexpr std::size_t titlesPerThread = 1 << 16;
+
+// Many new rows past every stored title (a long file read): the titles are
+// formed on several threads, each into a piece of its own rows.
+void titleNewRowsInPieces(GridStore& grid, std::size_t first, std::size_t last)
+{
+    std::mutex done;
+    std::vector<std::pair<std::size_t, GridStore::ColumnPiece>> pieces;
+    forEachChunk(last - first + 1, titlesPerThread, [&](std::size_t begin, std::size_t end) {
+        GridStore::ColumnPiece piece;
+        for (std::size_t r = first + begin; r < first + end; ++r)
+            piece.append(r, RowTitle(r));
+        std::lock_guard<std::mutex> lock(done);
+        pieces.emplace_back(begin, std::move(piece));
+    });
+    std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& piece : pieces)
+        grid.splice(0, std::move(piece.second));
+}
 }
 
 std::string ColumnTitle(std::size_t column)
@@ -22,7 +46,12 @@ std::string RowTitle(std::size_t row)
 
 void retitleRows(GridStore& grid, std::size_t first, std::size_t last)
 {
-    for (std::size_t r = std::max<std::size_t>(first, 1); r <= last; ++r)
+    first = std::max<std::size_t>(first, 1);
+    if (last >= first + titlesPerThread && grid.storedRows(0) <= first) {
+        titleNewRowsInPieces(grid, first, last);
+        return;
+    }
+    for (std::size_t r = first; r <= last; ++r)
         grid.setCell(0, r, RowTitle(r));
 }
 

@@ -153,6 +153,31 @@ TEST(Stores, SixByteRealRoundsToFortyBitsHalvesAwayFromZero)
     EXPECT_EQ(formatFixed(storeReal48(0.1L), 17, 17), "0.10000000000002274");
 }
 
+TEST(Stores, Real48OnTheBitsMatchesRoundingTheScaledFraction)
+{
+    // The plain formula the store once was: 40 bits of the frexp fraction.
+    auto byFraction = [](long double value) {
+        if (std::fabs(value) < std::ldexp(1.0L, -128))
+            return 0.0L;
+        int exponent = 0;
+        long double fraction = std::frexp(value, &exponent);
+        return std::ldexp(std::round(std::ldexp(fraction, 40)), exponent - 40);
+    };
+    std::mt19937_64 random(48);
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = random() | (1ull << 63);
+        if (i % 3 == 0)
+            bits = (bits & ~((1ull << 24) - 1)) | (1ull << 23); // exactly halfway
+        if (i % 5 == 0)
+            bits |= (1ull << 24) - 1;                           // carries into the next exponent
+        const int exponent = int(random() % 250) - 125;
+        long double value = std::ldexp(static_cast<long double>(bits), exponent - 63);
+        if (i % 2)
+            value = -value;
+        ASSERT_EQ(storeReal48(value), byFraction(value)) << static_cast<double>(value);
+    }
+}
+
 TEST(Stores, OverflowsAndNonFiniteValuesAreErrors)
 {
     struct Case {

@@ -82,3 +82,43 @@ TEST(GridStore, ClearingFromAColumnOrRowEmptiesEverythingBeyond)
     EXPECT_EQ(grid.storedRows(2), 11u);
     EXPECT_EQ(grid.storedColumns(), 5u);
 }
+
+TEST(GridStore, RowsMoveAndRewriteAcrossBlockBorders)
+{
+    // Appended, not "r" + text: GCC 12 warns falsely (-Wrestrict) on that form.
+    auto rowText = [](std::size_t r) { return std::string("r").append(std::to_string(r)); };
+    GridStore grid;
+    const std::size_t border = GridStore::blockRows;
+    for (std::size_t r = border - 3; r <= border + 3; ++r)
+        grid.setCell(1, r, rowText(r));
+    grid.setCell(1, border - 2, "much longer text"); // in the middle of its block
+    grid.moveRow(border - 3, border + 2);
+    EXPECT_EQ(grid.cell(1, border + 2), rowText(border - 3));
+    EXPECT_EQ(grid.cell(1, border - 3), "much longer text");
+    EXPECT_EQ(grid.cell(1, border + 1), rowText(border + 2));
+    EXPECT_EQ(grid.cell(1, border + 3), rowText(border + 3));
+    grid.moveRow(border + 3, 2 * border + 5);
+    EXPECT_EQ(grid.storedRows(1), 2 * border + 6);
+    grid.setCell(1, 2 * border + 5, "");
+    EXPECT_EQ(grid.storedRows(1), border + 3);
+}
+
+TEST(GridStore, SplicedPiecesFollowTheStoredCells)
+{
+    GridStore grid;
+    grid.setCell(1, 0, "A");
+    GridStore::ColumnPiece first, second;
+    first.append(3, "x");
+    first.append(3, "y");
+    first.append(GridStore::blockRows + 1, "z");
+    second.append(GridStore::blockRows + 4, "w");
+    grid.splice(1, std::move(first));
+    grid.splice(1, std::move(second));
+    EXPECT_EQ(grid.cell(1, 0), "A");
+    EXPECT_EQ(grid.cell(1, 2), "");
+    EXPECT_EQ(grid.cell(1, 3), "xy");
+    EXPECT_EQ(grid.cell(1, GridStore::blockRows + 1), "z");
+    EXPECT_EQ(grid.cell(1, GridStore::blockRows + 3), "");
+    EXPECT_EQ(grid.cell(1, GridStore::blockRows + 4), "w");
+    EXPECT_EQ(grid.storedRows(1), GridStore::blockRows + 5);
+}

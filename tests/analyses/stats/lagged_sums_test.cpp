@@ -39,7 +39,9 @@ TEST(LaggedSums, LongSeriesEqualTheLagByLagSums)
 {
     std::mt19937 random(3);
     std::uniform_real_distribution<double> draw(-1000.0, 1000.0);
-    for (auto [n, first, last] : {std::tuple{300000, 0, 40}, {50000, 49990, 50002}, {40000, 7, 7}}) {
+    // Every lag of a series (wide blocks, tasks shared out on all cores) as the autocorrelation test sums them.
+    for (auto [n, first, last] :
+         {std::tuple{300000, 0, 40}, {50000, 49990, 50002}, {40000, 7, 7}, {6000, 0, 6005}, {20000, 5, 3001}}) {
         std::vector<long double> u(n), v(n);
         for (int i = 0; i < n; ++i) {
             u[i] = draw(random) / 7.0L;
