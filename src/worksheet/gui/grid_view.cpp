@@ -203,11 +203,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
     const bool corner = watched == corner_;
     if (!corner && watched != horizontalHeader()->viewport() && watched != verticalHeader()->viewport())
         return QTableView::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Cast only once the type says it is a mouse event.
+    auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton && placeAt(mouse->globalPosition().toPoint(), dragCell_)) {
+        if (mouse()->button() == Qt::LeftButton && placeAt(mouse()->globalPosition().toPoint(), dragCell_)) {
             setSelectionMode(QAbstractItemView::ContiguousSelection);
             titleDown_ = true;
             block_.StartCol = block_.EndCol = dragCell_.first;
@@ -216,12 +217,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         return corner;
     case QEvent::MouseMove:
         if (titleDown_)
-            placeAt(mouse->globalPosition().toPoint(), dragCell_);
+            placeAt(mouse()->globalPosition().toPoint(), dragCell_);
         return corner;
     case QEvent::MouseButtonRelease:
-        if (titleDown_ && mouse->button() == Qt::LeftButton) {
+        if (titleDown_ && mouse()->button() == Qt::LeftButton) {
             titleDown_ = false;
-            placeAt(mouse->globalPosition().toPoint(), dragCell_);
+            placeAt(mouse()->globalPosition().toPoint(), dragCell_);
             block_.EndCol = dragCell_.first;
             block_.EndRow = dragCell_.second;
         }
