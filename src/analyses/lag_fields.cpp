@@ -47,12 +47,13 @@ LagRange convertLagRange(std::string_view fromText, std::string_view toText)
     return range;
 }
 
-SpinStep lagSpinStep(std::string_view label, LagSign sign)
+SpinStep lagSpinStep(std::string_view label, LagSign sign, LagDown down)
 {
     SpinStep spin;
     spin.valid = [sign](std::string_view text) { return lagFieldPasses(text, sign); };
     spin.message = [label = std::string(label)](std::string_view text) { return lagFieldMessage(label, text); };
     if (sign != LagSign::Any)
         spin.mayStepDown = [sign](long double value) { return value - 1.0L >= smallestLag(sign); };
+    spin.downTestsInteger = down == LagDown::IntegerConversion;
     return spin;
 }

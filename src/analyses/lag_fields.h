@@ -29,7 +29,12 @@ struct LagRange {
 // outside -32768..32767 abandons the command (CommandError).
 LagRange convertLagRange(std::string_view fromText, std::string_view toText);
 
+// What Down of a NotNegative or Positive field compares with its smallest
+// lag: the real value, or the integer conversion (the partial
+// autocorrelation's, which a text such as 5.0 fails: the click abandons).
+enum class LagDown { RealValue, IntegerConversion };
+
 // The spin buttons of a lag field: steps of 1, the field's message on an
 // invalid text; NotNegative fields do not step below 0, Positive ones not
 // below 1.
-SpinStep lagSpinStep(std::string_view label, LagSign sign);
+SpinStep lagSpinStep(std::string_view label, LagSign sign, LagDown down = LagDown::RealValue);

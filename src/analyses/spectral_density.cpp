@@ -17,12 +17,13 @@ namespace {
 // The 80-bit 1/pi (mantissa A2F9836E4E44152A).
 constexpr long double kInversePi = 0xA.2F9836E4E44152Ap-5L;
 
-// Lags whose cosines are taken directly; beyond, cos(wk) comes from the
-// angle sum of a multiple of the block and a lag within it, so a long series
-// needs some hundred extended cosines per period instead of one per lag (a
-// cosine costs as much as a few hundred multiplications). The sum can differ
-// from the direct cosine in the last extended bit, which the double terms
-// do not keep. With M up to the block every cosine is taken directly.
+// Lags whose cosines are taken directly; beyond, cos(wk) comes first from
+// the angle sum of a multiple of the block and a lag within it, so a long
+// series needs some hundred extended cosines per period instead of one per
+// lag (a cosine costs as much as a few hundred multiplications). The sum can
+// differ from the direct cosine in its last extended bits, and now and then
+// that changes the double term: such terms take the direct cosine (below).
+// With M up to the block every cosine is taken directly.
 constexpr int kCosineBlock = 64;
 
 // cos(w k) for k = 0 .. m.
@@ -42,6 +43,33 @@ std::vector<long double> cosinesOfMultiples(long double w, int m)
             cosines[base + j] = base == 0 ? c[j] : j == 0 ? cb : cb * c[j] - sb * s[j];
     }
     return cosines;
+}
+
+// How far the angle sum may lie from the direct extended cosine: the sum
+// of four cosines and sines each within two units of the 64th bit, their
+// products and the difference rounded, with room to spare.
+constexpr long double kAngleSumError = 0x1p-59L;
+
+// Whether a weight times every cosine within kAngleSumError of the one that
+// gave `term` rounds to the same double as `term` does.
+bool termIsSettled(long double term, long double weight)
+{
+    const double stored = static_cast<double>(term);
+    const long double below = (static_cast<long double>(stored) + std::nextafter(stored, -HUGE_VAL)) / 2;
+    const long double above = (static_cast<long double>(stored) + std::nextafter(stored, HUGE_VAL)) / 2;
+    // The spread of the cosines, and the rounding of both products to extended.
+    const long double margin = std::fabs(weight) * kAngleSumError + std::fabs(term) * 0x1p-63L;
+    return term - below > margin && above - term > margin;
+}
+
+// The term c(k) (1 + cos(pi k / M)) cos(w k) in extended precision, with the
+// direct cosine where the angle sum does not settle the double it rounds to.
+long double densityTerm(long double weighted, long double w, int k, long double angleSumCosine)
+{
+    const long double term = weighted * angleSumCosine;
+    if (k % kCosineBlock == 0 || k < kCosineBlock || termIsSettled(term, weighted))
+        return term;
+    return weighted * std::cos(w * k);
 }
 
 struct Variable {
@@ -93,11 +121,12 @@ Density density(const Variable& v)
             const int period = m - static_cast<int>(i) + 1;
             const long double w = storeReal48(kTwoPi / period);
             const std::vector<long double> cosines = cosinesOfMultiples(w, m);
-            double sum = 0.0;
+            // Added in extended precision, then stored: not a double addition.
+            long double sum = 0.0L;
             for (int k = 1; k <= m; ++k)
-                sum = storeDouble(sum + storeDouble(weighted[k] * cosines[k]));
+                sum = storeDouble(sum + storeDouble(densityTerm(weighted[k], w, k, cosines[k])));
             d.w[i] = w;
-            d.f[i] = storeDouble((v.c0 + static_cast<long double>(sum)) * kInversePi);
+            d.f[i] = storeDouble((v.c0 + sum) * kInversePi);
         }
     });
     return d;

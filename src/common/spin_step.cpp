@@ -18,7 +18,8 @@ std::string stepField(std::string_view text, const SpinStep& spin, bool up)
             return std::string(text);
         return written(value + spin.step);
     }
-    if (spin.mayStepDown && !spin.mayStepDown(value))
+    if (spin.mayStepDown &&
+        !spin.mayStepDown(spin.downTestsInteger ? static_cast<long double>(toInteger(text)) : value))
         return std::string(text);
     return written(value - spin.step);
 }

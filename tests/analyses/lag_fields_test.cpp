@@ -40,6 +40,24 @@ TEST(LagFields, SpinButtonsStepByOneAndTheTestFieldsStopAtTheirSmallestLag)
     }
 }
 
+// The partial autocorrelation's Down compares the integer conversion; Up and
+// the step itself take the real value.
+TEST(LagFields, DownByTheIntegerConversionAbandonsOnAWholeNumberWithAPoint)
+{
+    ScopedRecordingBoxes boxes;
+    const SpinStep spin = lagSpinStep("From Lag", LagSign::Positive, LagDown::IntegerConversion);
+    EXPECT_EQ(stepField("5.0", spin, true), "6");
+    EXPECT_EQ(stepField("2", spin, false), "1");
+    EXPECT_EQ(stepField("1", spin, false), "1");
+    EXPECT_THROW(stepField("5.0", spin, false), ConversionError);
+    EXPECT_THROW(stepField("2e0", spin, false), ConversionError);
+    EXPECT_EQ(stepField("0", spin, false), "0");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "From Lag \" 0 \" Is Not A Valid Integer Value");
+    // The test's Down compares the real value: 5.0 steps.
+    EXPECT_EQ(stepField("5.0", lagSpinStep("From Lag", LagSign::Positive), false), "4");
+}
+
 TEST(LagFields, RangesAreExchangedAndMustFitSixteenBits)
 {
     const LagRange range = convertLagRange("5", "-5");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 #include "analyses/spectral_density.h"
 #include "correlation_test_data.h"
 
@@ -19,6 +22,19 @@ std::string density(const StepBench& wb, int i)
 }
 
 using Kind = DensitySlot::Kind;
+
+// Whole numbers: a triangle wave of the period, amplitude 1000 a step, with
+// noise from -1000 to 1000 out of a linear congruential generator.
+std::vector<std::string> noisyTriangle(int n, int period, std::uint64_t seed)
+{
+    std::vector<std::string> values;
+    for (int i = 1; i <= n; ++i) {
+        seed = (seed * 1103515245 + 12345) % 2147483648;
+        const long step = std::labs(i % period - period / 2) * 1000;
+        values.push_back(std::to_string(step + static_cast<long>((seed >> 16) % 2001) - 1000));
+    }
+    return values;
+}
 
 }  // namespace
 
@@ -170,4 +186,18 @@ TEST(SpectralDensity, TheOscillatorRunOverTwoHundredFiftyLags)
     EXPECT_EQ(density(wb, 249), "0.1125578");
     EXPECT_EQ(wb.lines.at(8 + 249 + 1).substr(0, 37), "dominant period1:\t96\tvalue\t527.089196");
     EXPECT_EQ(wb.lines.at(8 + 249 + 3).substr(0, 37), "dominant period2:\t69\tvalue\t156.732057");
+}
+
+// Thousands of lags, the expected texts computed term by term with the
+// direct extended cosine of w k and each sum added in extended precision
+// before its store (a double addition rounds once, not twice, and ends the
+// second series' sum a few units off).
+TEST(SpectralDensity, LongSeriesTakeEveryCosineAsTheDirectOneGivesIt)
+{
+    StepBench first;
+    ASSERT_TRUE(run(first, noisyTriangle(4555, 35, 16)));
+    EXPECT_EQ(first.lines.at(8 + 4), "w(5):\t0.0027643\tT:\t2273\tf(w5):\t-7972.6152950");
+    StepBench second;
+    ASSERT_TRUE(run(second, noisyTriangle(4333, 29, 10)));
+    EXPECT_EQ(second.lines.at(8 + 2165 + 3), "dominant period2:\t25\tvalue\t631918.315339625");
 }

@@ -16,7 +16,7 @@ public:
     enum class FromLagTab { Skipped, Included };
 
     LagDialog(const PickerVariant& variant, LagSign sign, FromLagTab fromTab, Workbench& bench,
-              QWidget* parent = nullptr);
+              QWidget* parent = nullptr, LagDown down = LagDown::RealValue);
 
     QLineEdit* fromLagEdit() const { return fromLag_; }
     QLineEdit* toLagEdit() const { return toLag_; }

@@ -3,7 +3,8 @@
 #include "analyses/partial_autocorrelation.h"
 
 PartialAutocorrelationDialog::PartialAutocorrelationDialog(Workbench& bench, QWidget* parent)
-    : LagDialog(pickerVariant("TPartialAutoCorrelation"), LagSign::Positive, FromLagTab::Skipped, bench, parent)
+    : LagDialog(pickerVariant("TPartialAutoCorrelation"), LagSign::Positive, FromLagTab::Skipped, bench, parent,
+                LagDown::IntegerConversion)
 {
 }
 

@@ -493,6 +493,15 @@ TEST_F(CorrelationDialogs, ThePartialAutocorrelationLagsStepNoLowerThanOne)
     EXPECT_EQ(d->toLagEdit()->text(), "0");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "To Lag \" 0 \" Is Not A Valid Integer Value");
+    // Down tests the integer conversion, which 5.0 fails; Up steps it.
+    type(d->fromLagEdit(), "5.0");
+    QTest::mouseClick(down, Qt::LeftButton);
+    EXPECT_EQ(d->fromLagEdit()->text(), "5.0");
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].kind, RecordingMessageBoxes::Shown::PlatformError);
+    EXPECT_TRUE(d->isVisible());
+    QTest::mouseClick(d->findChild<SpinButton*>("SpinButton1")->upButton(), Qt::LeftButton);
+    EXPECT_EQ(d->fromLagEdit()->text(), "6");
 }
 
 TEST_F(CorrelationDialogs, PartialAutocorrelationTestOfFourPointsReportsThreeLags)
