@@ -5,11 +5,10 @@
 #include <optional>
 #include <span>
 
-#include "analyses/lag_fields.h"
+#include "analyses/correlation_run.h"
 #include "analyses/stats/column_statistics.h"
 #include "analyses/stats/lagged_sums.h"
 #include "common/command_error.h"
-#include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
@@ -63,10 +62,8 @@ std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVaria
         // Lags above n - 1 get no line.
         v.c = covariances(values, mean, lags.lo, std::min(lags.hi, v.n - 1));
         v.c0 = v.c.has(0) ? v.c.at(0) : autoCovariances(values, mean, 0, 0)[0];
-        if (v.c0 == 0.0) {
-            messageBoxes().error(selected[picked.selectedIndex] + " Has No Variance");
+        if (!requireVariance(v.c0, selected[picked.selectedIndex]))
             return std::nullopt;
-        }
         variables.push_back(std::move(v));
     }
     return variables;
@@ -74,12 +71,7 @@ std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVaria
 
 void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report, ChartModel& chart)
 {
-    appendHeading(report, "AutoCorrelation Calculations");
-    appendVariableLines(report, v.picked);
-    report.appendLine(" ");
-    chart.setThisSerie(static_cast<int>(v.picked.selectedIndex));
-    report.appendLine("# Of Data Points\t" + std::to_string(v.n));
-    report.appendLine(" ");
+    appendVariableBlockHead(report, chart, "AutoCorrelation Calculations", v.picked, v.n);
     // Lags above n - 1 get no line and keep their 0 point.
     for (int lag = lags.lo; lag <= std::min(lags.hi, v.n - 1); ++lag) {
         const double r = storeDouble(v.c.at(lag) / static_cast<long double>(v.c0));
@@ -93,29 +85,20 @@ void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report,
 
 bool runAutocorrelation(const AnalysisRun& run, const AutocorrelationInput& input)
 {
-    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Any))
-        return false;
-    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
-    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
-    if (!values || input.selected.empty())
+    const std::optional<LagColumns> columns =
+        checkedLagColumns(run.bench, input.selected, input.fromLag, input.toLag, LagSign::Any);
+    if (!columns || input.selected.empty())
         return false;
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
     if (lags.points() > kMaxPoints)
         throw CommandError("Range check error");
-    const std::optional<std::vector<Variable>> variables = loadVariables(walk, *values, input.selected, lags);
+    const std::optional<std::vector<Variable>> variables =
+        loadVariables(columns->walk, columns->values, input.selected, lags);
     if (!variables)
         return false;
 
-    ChartModel& chart = run.bench.openChart(GraphKind::AutoCorrelation);
-    const int series = static_cast<int>(input.selected.size());
-    chart.dataOpen(series, lags.points());
-    for (int s = 0; s < series; ++s) {
-        chart.setThisSerie(s);
-        for (int p = 0; p < lags.points(); ++p)
-            chart.setPointValue(p, 0.0L);
-    }
-    for (int lag = lags.lo; lag <= lags.hi; ++lag)
-        chart.setPointLabel(lag - lags.lo, std::to_string(lag));
+    ChartModel& chart = openLagChart(run.bench, GraphKind::AutoCorrelation,
+                                     static_cast<int>(input.selected.size()), lags);
     for (const Variable& v : *variables)
         reportVariable(v, lags, run.bench.results(), chart);
 

@@ -7,9 +7,8 @@
 
 #include "analyses/chart_bounds.h"
 #include "analyses/stats/column_statistics.h"
-#include "analyses/lag_fields.h"
+#include "analyses/correlation_run.h"
 #include "analyses/stats/lagged_sums.h"
-#include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
@@ -29,10 +28,8 @@ std::optional<Series> loadSeries(const PickedVariable& picked, std::vector<long 
     Series series{picked, std::move(values)};
     series.mean = columnMean(series.values).mean;
     series.c0 = autoCovariances(series.values, series.mean, 0, 0)[0];
-    if (series.c0 == 0.0) {
-        messageBoxes().error(keys[picked.selectedIndex] + " Has No Variance");
+    if (!requireVariance(series.c0, keys[picked.selectedIndex]))
         return std::nullopt;
-    }
     return series;
 }
 
@@ -64,22 +61,16 @@ double autoCorrelationVariance(std::span<const long double> r, int k)
 
 bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInput& input)
 {
-    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::NotNegative))
+    const std::optional<LagPair> checked =
+        checkedLagPair(run.bench, input.selected, input.fromLag, input.toLag, LagSign::NotNegative);
+    if (!checked)
         return false;
-    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
-    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
-    if (!values)
-        return false;
-    const std::optional<SeriesPair> pair = lookUpSeriesPair(run.bench, input.selected);
-    if (!pair)
-        return false;
-    const LagRange lags = convertLagRange(input.fromLag, input.toLag);
-    if (!dataPointsMatch(pair->first, pair->second))
-        return false;
-    const std::optional<Series> s1 = loadSeries(pair->first, valuesOf(walk, *values, pair->first), input.selected);
+    const SeriesPair& pair = checked->pair;
+    const LagRange& lags = checked->lags;
+    const std::optional<Series> s1 = loadSeries(pair.first, checked->firstValues(), input.selected);
     if (!s1)
         return false;
-    const std::optional<Series> s2 = loadSeries(pair->second, valuesOf(walk, *values, pair->second), input.selected);
+    const std::optional<Series> s2 = loadSeries(pair.second, checked->secondValues(), input.selected);
     if (!s2)
         return false;
 
@@ -88,14 +79,10 @@ bool runAutocorrelationTest(const AnalysisRun& run, const AutocorrelationTestInp
     chart.dataOpen(3, lags.points());
     const std::vector<long double> r1 = autocorrelationTable(*s1);
     const std::vector<long double> r2 = autocorrelationTable(*s2);
-    for (int k = lags.lo; k <= std::min(lags.hi, n); ++k)
-        chart.setPointLabel(k - lags.lo, std::to_string(k));
+    labelLagPoints(chart, lags, n);
 
     ReportSink& report = run.bench.results();
-    appendHeading(report, "AutoCorrelation Test Calculations");
-    appendVariableLines(report, pair->first);
-    appendVariableLines(report, pair->second);
-    report.appendLine(" ");
+    appendPairHead(report, "AutoCorrelation Test Calculations", pair);
 
     ChartBounds bounds;
     for (int k = lags.lo; k <= std::min(lags.hi, n); ++k) {

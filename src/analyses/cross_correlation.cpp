@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analyses/stats/column_statistics.h"
-#include "analyses/lag_fields.h"
+#include "analyses/correlation_run.h"
 #include "analyses/stats/lagged_sums.h"
 #include "common/numbers.h"
 #include "graphs/chart_model.h"
@@ -75,10 +75,7 @@ bool runCrossCorrelation(const AnalysisRun& run, const CrossCorrelationInput& in
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
 
     ReportSink& report = run.bench.results();
-    appendHeading(report, "CrossCorrelation Calculations");
-    appendVariableLines(report, first);
-    appendVariableLines(report, second);
-    report.appendLine(" ");
+    appendPairHead(report, "CrossCorrelation Calculations", *pair);
     report.appendLine("# Of Data Points\t" + std::to_string(n));
     report.appendLine(" ");
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "analyses/lag_fields.h"
+#include "analyses/correlation_run.h"
 #include "analyses/stats/column_statistics.h"
 #include "analyses/stats/lagged_sums.h"
 #include "common/numbers.h"
@@ -55,12 +55,7 @@ std::vector<long double> partialAutocorrelations(const std::vector<double>& c)
 void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report, ChartModel& chart)
 {
     const std::vector<long double> phi = partialAutocorrelations(v.c);
-    appendHeading(report, "Partial AutoCorrelation Calculations");
-    appendVariableLines(report, v.picked);
-    report.appendLine(" ");
-    chart.setThisSerie(static_cast<int>(v.picked.selectedIndex));
-    report.appendLine("# Of Data Points\t" + std::to_string(v.n));
-    report.appendLine(" ");
+    appendVariableBlockHead(report, chart, "Partial AutoCorrelation Calculations", v.picked, v.n);
     // Lags above n - 1 get no line and keep their 0 point.
     for (int lag = lags.lo; lag <= std::min(lags.hi, v.n - 1); ++lag) {
         report.appendLine("Lag:\t" + std::to_string(lag) + "\tPACF(k):\t" + formatFixed(phi[lag]));
@@ -73,29 +68,20 @@ void reportVariable(const Variable& v, const LagRange& lags, ReportSink& report,
 
 bool runPartialAutocorrelation(const AnalysisRun& run, const PartialAutocorrelationInput& input)
 {
-    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Positive))
-        return false;
-    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
-    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
-    if (!values)
+    const std::optional<LagColumns> columns =
+        checkedLagColumns(run.bench, input.selected, input.fromLag, input.toLag, LagSign::Positive);
+    if (!columns)
         return false;
     const LagRange lags = convertLagRange(input.fromLag, input.toLag);
     if (input.selected.empty())
         return false;
-    const std::optional<std::vector<Variable>> variables = loadVariables(walk, *values, input.selected, lags);
+    const std::optional<std::vector<Variable>> variables =
+        loadVariables(columns->walk, columns->values, input.selected, lags);
     if (!variables)
         return false;
 
-    ChartModel& chart = run.bench.openChart(GraphKind::PartialAutoCorrelation);
-    const int series = static_cast<int>(input.selected.size());
-    chart.dataOpen(series, lags.points());
-    for (int s = 0; s < series; ++s) {
-        chart.setThisSerie(s);
-        for (int p = 0; p < lags.points(); ++p)
-            chart.setPointValue(p, 0.0L);
-    }
-    for (int lag = lags.lo; lag <= lags.hi; ++lag)
-        chart.setPointLabel(lag - lags.lo, std::to_string(lag));
+    ChartModel& chart = openLagChart(run.bench, GraphKind::PartialAutoCorrelation,
+                                     static_cast<int>(input.selected.size()), lags);
     for (const Variable& v : *variables)
         reportVariable(v, lags, run.bench.results(), chart);
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "analyses/chart_bounds.h"
-#include "analyses/lag_fields.h"
+#include "analyses/correlation_run.h"
 #include "analyses/stats/column_statistics.h"
 #include "analyses/stats/lagged_sums.h"
 #include "common/numbers.h"
@@ -32,20 +32,13 @@ bool storeAutocorrelations(const std::vector<long double>& values, int top, cons
 
 bool runPartialAutocorrelationTest(const AnalysisRun& run, const PartialAutocorrelationTestInput& input)
 {
-    if (!lagFieldsValid(input.fromLag, input.toLag, LagSign::Positive))
+    const std::optional<LagPair> checked =
+        checkedLagPair(run.bench, input.selected, input.fromLag, input.toLag, LagSign::Positive);
+    if (!checked)
         return false;
-    const std::vector<PickedVariable> walk = selectedVariableWalk(run.bench, input.selected);
-    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(walk);
-    if (!values)
-        return false;
-    const std::optional<SeriesPair> pair = lookUpSeriesPair(run.bench, input.selected);
-    if (!pair)
-        return false;
-    const LagRange lags = convertLagRange(input.fromLag, input.toLag);
-    if (!dataPointsMatch(pair->first, pair->second))
-        return false;
-    const std::vector<long double>& x1 = valuesOf(walk, *values, pair->first);
-    const std::vector<long double>& x2 = valuesOf(walk, *values, pair->second);
+    const LagRange& lags = checked->lags;
+    const std::vector<long double>& x1 = checked->firstValues();
+    const std::vector<long double>& x2 = checked->secondValues();
     const int n = static_cast<int>(x1.size());
     // The last lag with a line: r(N) is 0 by definition and carries nothing.
     const int top = std::min(lags.hi, n - 1);
@@ -57,14 +50,10 @@ bool runPartialAutocorrelationTest(const AnalysisRun& run, const PartialAutocorr
     ChartModel& chart = run.bench.openChart(GraphKind::PartialAutoCorrelationTest);
     chart.dataOpen(3, lags.points());
     // The labels reach one lag beyond N.
-    for (int k = lags.lo; k <= std::min(lags.hi, n + 1); ++k)
-        chart.setPointLabel(k - lags.lo, std::to_string(k));
+    labelLagPoints(chart, lags, n + 1);
 
     ReportSink& report = run.bench.results();
-    appendHeading(report, "Partial AutoCorrelation Test Calculations");
-    appendVariableLines(report, pair->first);
-    appendVariableLines(report, pair->second);
-    report.appendLine(" ");
+    appendPairHead(report, "Partial AutoCorrelation Test Calculations", checked->pair);
     report.appendLine("V(PAC(k)):\t\t" + formatGeneral(1.0L / n));
     report.appendLine(" ");
 
