@@ -2,6 +2,8 @@
 
 // What the correlation benchmarks share: the series, the worksheet that
 // holds them, the file R reads and the best-of timing.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include "worksheet/worksheet_grid.h"
 
 #include "../tests/common/fake_workbench.h"
+#include "peers.h"
 
 // Two noisy oscillations like a model run and the real series, as the
 // worksheet holds them (texts of up to 6 decimals).
@@ -69,4 +72,28 @@ double bestSeconds(int repeats, F&& f)
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
+}
+
+// The best of the peers' number of runs of the analysis, each from an empty
+// report.
+template <typename F>
+double bestRunSeconds(FakeWorkbench& bench, F&& run)
+{
+    return bestSeconds(peers::kRuns, [&] {
+        bench.lines.clear();
+        run();
+    });
+}
+
+// R's best seconds for each expression on the series, read from a file of
+// its own that is removed afterwards.
+inline std::vector<double> rBestOnSeries(const std::string& bench, const std::vector<std::vector<double>>& series,
+                                         const std::string& setup, const std::vector<std::string>& expressions)
+{
+    const std::string dataPath =
+        (std::filesystem::temp_directory_path() / ("quorvel_" + bench + "_" + std::to_string(getpid()))).string();
+    writeColumns(dataPath, series);
+    const std::vector<double> r = peers::rBest(setup, expressions, dataPath);
+    std::filesystem::remove(dataPath);
+    return r;
 }

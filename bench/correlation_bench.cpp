@@ -4,9 +4,6 @@
 // texts in, report lines and a filled chart model out; best of 5. When R is
 // installed, times R's acf and ccf on the same data in the same run (best of
 // 5) and prints the ratios.
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,23 +30,17 @@ int main()
     FakeWorkbench longBench;
     fillWorksheet(longBench, longSeries);
 
-    const double ac = bestSeconds(peers::kRuns, [&] {
-        longBench.lines.clear();
-        runAutocorrelation({longBench}, {"0", "30", {"model.W1.A"}});
-    });
+    const double ac =
+        bestRunSeconds(longBench, [&] { runAutocorrelation({longBench}, {"0", "30", {"model.W1.A"}}); });
     const bool acFilled = filled(longBench, 31, 40);
-    const double cc = bestSeconds(peers::kRuns, [&] {
-        longBench.lines.clear();
-        runCrossCorrelation({longBench}, {"-30", "30", {"model.W1.A", "real.W1.B"}});
-    });
+    const double cc = bestRunSeconds(
+        longBench, [&] { runCrossCorrelation({longBench}, {"-30", "30", {"model.W1.A", "real.W1.B"}}); });
     const bool ccFilled = filled(longBench, 61, 74);
 
     FakeWorkbench testBench;
     fillWorksheet(testBench, makeSeries(kTestSeries));
-    const double act = bestSeconds(peers::kRuns, [&] {
-        testBench.lines.clear();
-        runAutocorrelationTest({testBench}, {"0", "30", {"model.W1.A", "real.W1.B"}});
-    });
+    const double act = bestRunSeconds(
+        testBench, [&] { runAutocorrelationTest({testBench}, {"0", "30", {"model.W1.A", "real.W1.B"}}); });
     const bool actFilled = filled(testBench, 31, 39);
 
     if (!acFilled || !ccFilled || !actFilled || !boxes.shown.empty()) {
@@ -57,13 +48,9 @@ int main()
         return 1;
     }
 
-    const std::string dataPath =
-        (std::filesystem::temp_directory_path() / ("quorvel_correlation_bench_" + std::to_string(getpid()))).string();
-    writeColumns(dataPath, longSeries);
     const std::vector<double> r =
-        peers::rBest("d <- read.delim(f); x <- d$model; y <- d$real",
-                     {"acf(x, lag.max = 30, plot = FALSE)", "ccf(x, y, lag.max = 30, plot = FALSE)"}, dataPath);
-    std::filesystem::remove(dataPath);
+        rBestOnSeries("correlation_bench", longSeries, "d <- read.delim(f); x <- d$model; y <- d$real",
+                      {"acf(x, lag.max = 30, plot = FALSE)", "ccf(x, y, lag.max = 30, plot = FALSE)"});
 
     std::printf("autocorrelation, lags 0..30, %d points:         %7.3f s", kLongSeries, ac);
     peers::printBeside("R acf", r[0], ac);

@@ -4,8 +4,6 @@
 // worksheet texts in, report lines and a filled chart model out. When
 // Rscript is installed, times R's pacf on the same data in the same run and
 // prints the ratio.
-#include <unistd.h>
-
 #include "analyses/partial_autocorrelation.h"
 #include "analyses/partial_autocorrelation_test.h"
 #include "analyses/spectral_density.h"
@@ -28,21 +26,15 @@ int main()
     const auto longSeries = makeSeries(kLongSeries);
     FakeWorkbench longBench;
     fillWorksheet(longBench, longSeries);
-    const double pac = bestSeconds(peers::kRuns, [&] {
-        longBench.lines.clear();
-        runPartialAutocorrelation({longBench}, {"1", "30", {"model.W1.A"}});
-    });
+    const double pac =
+        bestRunSeconds(longBench, [&] { runPartialAutocorrelation({longBench}, {"1", "30", {"model.W1.A"}}); });
     const bool pacFilled = filled(longBench, 30, 39);
 
     FakeWorkbench shortBench;
     fillWorksheet(shortBench, makeSeries(kShortSeries));
-    const double spectral = bestSeconds(peers::kRuns, [&] {
-        shortBench.lines.clear();
-        runSpectralDensity({shortBench}, {{"model.W1.A"}});
-    });
+    const double spectral = bestRunSeconds(shortBench, [&] { runSpectralDensity({shortBench}, {{"model.W1.A"}}); });
     const bool spectralFilled = filled(shortBench, kShortSeries / 2, 8 + (kShortSeries / 2 - 1) + 5);
-    const double test = bestSeconds(peers::kRuns, [&] {
-        shortBench.lines.clear();
+    const double test = bestRunSeconds(shortBench, [&] {
         runPartialAutocorrelationTest({shortBench}, {"1", "30", {"model.W1.A", "real.W1.B"}});
     });
     const bool testFilled = filled(shortBench, 30, 40);
@@ -52,13 +44,9 @@ int main()
         return 1;
     }
 
-    const std::string dataPath = (std::filesystem::temp_directory_path() /
-                                  ("quorvel_partial_correlation_bench_" + std::to_string(getpid())))
-                                     .string();
-    writeColumns(dataPath, longSeries);
-    const std::vector<double> r =
-        peers::rBest("d <- read.delim(f); x <- d$model", {"pacf(x, lag.max = 30, plot = FALSE)"}, dataPath);
-    std::filesystem::remove(dataPath);
+    const std::vector<double> r = rBestOnSeries("partial_correlation_bench", longSeries,
+                                                "d <- read.delim(f); x <- d$model",
+                                                {"pacf(x, lag.max = 30, plot = FALSE)"});
 
     std::printf("partial autocorrelation, lags 1..30, %d points:        %7.1f ms", kLongSeries, pac * 1e3);
     peers::printBeside("R pacf", r[0], pac);
