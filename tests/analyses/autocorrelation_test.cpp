@@ -103,10 +103,7 @@ TEST(Autocorrelation, FieldErrorsShowOnlyTheFirstMessage)
         StepBench wb;
         addColumns(wb, {{"y", texts({"1", "2", "3"})}});
         EXPECT_FALSE(run(wb, {c.from, c.to, {"y.W1.A"}}));
-        ASSERT_EQ(wb.boxes.shown.size(), 1u) << c.from;
-        EXPECT_EQ(wb.boxes.shown[0].text, c.message);
-        EXPECT_TRUE(wb.lines.empty());
-        EXPECT_TRUE(wb.charts.empty());
+        expectStoppedWith(wb, c.message);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +35,17 @@ public:
     std::vector<std::string> steps;
     ScopedRecordingBoxes boxes;
 };
+
+// A run that stopped at its first failure: that one box, no line, no chart,
+// no window step.
+inline void expectStoppedWith(const StepBench& wb, const std::string& message)
+{
+    ASSERT_EQ(wb.boxes.shown.size(), 1u) << message;
+    EXPECT_EQ(wb.boxes.shown[0].text, message);
+    EXPECT_TRUE(wb.lines.empty()) << message;
+    EXPECT_TRUE(wb.charts.empty()) << message;
+    EXPECT_TRUE(wb.steps.empty()) << message;
+}
 
 inline std::vector<std::string> texts(std::initializer_list<const char*> values)
 {

@@ -83,12 +83,9 @@ TEST(CrossCorrelation, StopsWithOneMessageAndNothingShown)
     };
     for (const Case& c : cases) {
         StepBench wb;
-    addTwoSeries(wb, c.a, c.b);
+        addTwoSeries(wb, c.a, c.b);
         EXPECT_FALSE(runCrossCorrelation(wb.run(), {c.from, c.to, c.selected}));
-        ASSERT_EQ(wb.boxes.shown.size(), 1u) << c.message;
-        EXPECT_EQ(wb.boxes.shown[0].text, c.message);
-        EXPECT_TRUE(wb.lines.empty());
-        EXPECT_TRUE(wb.charts.empty());
+        expectStoppedWith(wb, c.message);
     }
 }
 

@@ -101,10 +101,7 @@ TEST(PartialAutocorrelation, StopsWithOneMessageAndNothingShown)
         StepBench wb;
         addColumns(wb, {{"good", texts({"1", "2", "4"})}, {"flat", c.values}});
         EXPECT_FALSE(run(wb, {c.from, c.to, {"good.W1.A", "flat.W1.B"}}));
-        ASSERT_EQ(wb.boxes.shown.size(), 1u) << c.message;
-        EXPECT_EQ(wb.boxes.shown[0].text, c.message);
-        EXPECT_TRUE(wb.lines.empty());
-        EXPECT_TRUE(wb.steps.empty());
+        expectStoppedWith(wb, c.message);
     }
 }
 

@@ -142,10 +142,7 @@ TEST(PartialAutocorrelationTest, StopsWithOneMessageAndNothingShown)
         StepBench wb;
         addColumns(wb, {{"model", texts({"1", "2", "3", "4"})}, {"real", c.real}});
         EXPECT_FALSE(run(wb, {c.from, c.to, {kModel, kReal}}));
-        ASSERT_EQ(wb.boxes.shown.size(), 1u) << c.message;
-        EXPECT_EQ(wb.boxes.shown[0].text, c.message);
-        EXPECT_TRUE(wb.lines.empty());
-        EXPECT_TRUE(wb.steps.empty());
+        expectStoppedWith(wb, c.message);
     }
 }
 

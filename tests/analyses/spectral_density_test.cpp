@@ -103,10 +103,7 @@ TEST(SpectralDensity, StopsWithOneMessageAndNothingShown)
     for (const auto& [values, message] : cases) {
         StepBench wb;
         EXPECT_FALSE(run(wb, values));
-        ASSERT_EQ(wb.boxes.shown.size(), 1u) << message;
-        EXPECT_EQ(wb.boxes.shown[0].text, message);
-        EXPECT_TRUE(wb.lines.empty());
-        EXPECT_TRUE(wb.steps.empty());
+        expectStoppedWith(wb, message);
     }
 }
 
