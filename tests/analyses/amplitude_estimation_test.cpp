@@ -16,14 +16,6 @@ namespace {
 using Lines = std::vector<std::string>;
 using Columns = std::vector<std::pair<std::string, Lines>>;
 
-Lines texts(std::size_t count, const std::function<long double(std::size_t k)>& value)
-{
-    Lines out;
-    for (std::size_t k = 1; k <= count; ++k)
-        out.push_back(formatGeneral(value(k)));
-    return out;
-}
-
 // Period i (from 1) of `length` points holds i * sin(2 pi (j - 1) / length).
 Lines growingSine(std::size_t periods, std::size_t length)
 {
@@ -39,21 +31,15 @@ Lines sawTooth(std::size_t count)
     return texts(count, [](std::size_t k) { return static_cast<long double>(10 + (k - 1) % 10); });
 }
 
-struct EstimationRun : AnalysisFixture {
-    explicit EstimationRun(const Columns& columns)
-    {
-        GridStore& sheet = bench.addWorksheet();
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            fill(sheet, i + 2, columns[i].first, columns[i].second);
-    }
-    explicit EstimationRun(const Lines& y) : EstimationRun(Columns{{"y", y}}) {}
+struct EstimationRun : ColumnsFixture {
+    using ColumnsFixture::ColumnsFixture;
+    explicit EstimationRun(const Lines& y) : ColumnsFixture(Columns{{"y", y}}) {}
 
     void estimate(AmplitudeModel model, std::string period, std::string dt = "1", bool removePeriod = false,
                   Lines selected = {"y.W1.B"})
     {
         runAmplitudeEstimation(run(), {std::move(dt), std::move(period), model, removePeriod, std::move(selected)});
     }
-    ChartModel& chart(std::size_t i = 0) { return bench.charts.at(i).model; }
     // The line that starts with the name and a TAB, after it.
     std::string valueOf(const std::string& name, std::size_t from = 0) const
     {

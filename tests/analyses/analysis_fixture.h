@@ -1,13 +1,16 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../common/fake_workbench.h"
 #include "analyses/analysis_base.h"
 #include "common/message_boxes.h"
+#include "common/numbers.h"
 #include "worksheet/worksheet_file.h"
 #include "../worksheet/fill_column.h"
 
@@ -59,3 +62,24 @@ struct ModelAndRealSheet : AnalysisFixture {
         fill(sheet, 3, "r", real);
     }
 };
+
+// A run over worksheet 1, which holds the named columns from column B on.
+struct ColumnsFixture : AnalysisFixture {
+    using Columns = std::vector<std::pair<std::string, std::vector<std::string>>>;
+    explicit ColumnsFixture(const Columns& columns)
+    {
+        GridStore& sheet = bench.addWorksheet();
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            fill(sheet, i + 2, columns[i].first, columns[i].second);
+    }
+    ChartModel& chart(std::size_t i = 0) { return bench.charts.at(i).model; }
+};
+
+// The General texts of value(1) .. value(count).
+inline std::vector<std::string> texts(std::size_t count, const std::function<long double(std::size_t k)>& value)
+{
+    std::vector<std::string> out;
+    for (std::size_t k = 1; k <= count; ++k)
+        out.push_back(formatGeneral(value(k)));
+    return out;
+}

@@ -13,14 +13,8 @@ namespace {
 
 using Values = std::vector<std::string>;
 
-// Worksheet 1 with the variables from column B on.
-struct SmoothingRun : AnalysisFixture {
-    explicit SmoothingRun(const std::vector<std::pair<std::string, Values>>& columns)
-    {
-        GridStore& sheet = bench.addWorksheet();
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            fill(sheet, i + 2, columns[i].first, columns[i].second);
-    }
+struct SmoothingRun : ColumnsFixture {
+    explicit SmoothingRun(const Columns& columns) : ColumnsFixture(columns) {}
     void average(const std::string& terms, std::vector<std::string> selected)
     {
         runMovingAverage(run(), {terms, std::move(selected)});

@@ -17,28 +17,14 @@ using Columns = std::vector<std::pair<std::string, Lines>>;
 // Three periods of four whose maxima grow and minima fall by 1 a period.
 const Lines kWidening = {"11", "11", "9", "9", "12", "12", "8", "8", "13", "13", "7", "7"};
 
-Lines texts(std::size_t count, const std::function<long double(std::size_t)>& value)
-{
-    Lines out;
-    for (std::size_t k = 1; k <= count; ++k)
-        out.push_back(formatGeneral(value(k)));
-    return out;
-}
-
-struct TrendRun : AnalysisFixture {
-    explicit TrendRun(const Columns& columns)
-    {
-        GridStore& sheet = bench.addWorksheet();
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            fill(sheet, i + 2, columns[i].first, columns[i].second);
-    }
-    explicit TrendRun(const Lines& y) : TrendRun(Columns{{"y", y}}) {}
+struct TrendRun : ColumnsFixture {
+    using ColumnsFixture::ColumnsFixture;
+    explicit TrendRun(const Lines& y) : ColumnsFixture(Columns{{"y", y}}) {}
 
     void start(TrendMethod method, std::string period, std::string dt = "1", Lines selected = {"y.W1.B"})
     {
         runTrendInAmplitude(run(), {std::move(dt), std::move(period), method, std::move(selected)});
     }
-    ChartModel& chart(std::size_t i = 0) { return bench.charts.at(i).model; }
 };
 
 TEST(TrendInAmplitude, AsymmetricEnvelopesFromThePhaseLines)

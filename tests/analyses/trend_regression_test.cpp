@@ -11,20 +11,13 @@
 
 namespace {
 
-struct TrendRun : AnalysisFixture {
-    // Worksheet 1 with the columns from B on.
-    explicit TrendRun(const std::vector<std::pair<std::string, std::vector<std::string>>>& columns)
-    {
-        GridStore& sheet = bench.addWorksheet();
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            fill(sheet, i + 2, columns[i].first, columns[i].second);
-    }
+struct TrendRun : ColumnsFixture {
+    using ColumnsFixture::ColumnsFixture;
 
     void start(TrendModel model, std::vector<std::string> selected, std::string dt = "1", std::string t0 = "0")
     {
         runTrendRegression(run(), {dt, t0, model, std::move(selected)});
     }
-    ChartModel& chart(std::size_t i = 0) { return bench.charts[i].model; }
 };
 
 TEST(TrendRegression, LinearFitReportsOutputAndChart)
