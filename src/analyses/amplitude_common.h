@@ -83,6 +83,23 @@ long double viaText(long double value);
 long double meanHeld48(std::span<const long double> values);
 
 
+// The run of an amplitude dialog whose fields passed: every selected column
+// checked and converted, then each variable through the routine in worksheet
+// order, and the dialog closed. A failing column, or an empty Selected list,
+// runs none.
+template <typename Input>
+void runEachVariable(const AnalysisRun& run, const Input& input,
+                     void (*routine)(Workbench&, const Input&, const PickedVariable&, std::span<const long double>))
+{
+    const std::vector<PickedVariable> picked = selectedVariableWalk(run.bench, input.selected);
+    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(picked);
+    if (!values || input.selected.empty())
+        return;
+    for (std::size_t i = 0; i < picked.size(); ++i)
+        routine(run.bench, input, picked[i], (*values)[i]);
+    run.closeDialog();
+}
+
 // Fills a new amplitude chart: the heading, `series` series of `points`
 // points, value(series, point) set point by point and series by series in
 // that order, the labels dt * point, and the axis bounds at the smallest and

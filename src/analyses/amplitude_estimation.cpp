@@ -1,12 +1,9 @@
 #include "analyses/amplitude_estimation.h"
 
-#include <optional>
-
 #include "analyses/amplitude_common.h"
 #include "analyses/constant_method_amplitude.h"
 #include "analyses/trigonometric_amplitude.h"
 #include "analyses/winters_amplitude.h"
-#include "worksheet/variable_picker.h"
 
 namespace {
 // Indexed by AmplitudeModel.
@@ -17,12 +14,5 @@ void runAmplitudeEstimation(const AnalysisRun& run, const AmplitudeEstimationInp
 {
     if (!amplitudeFieldsValid(input.dtText, input.periodText, AmplitudeChecks::Estimation))
         return;
-    const std::vector<PickedVariable> picked = selectedVariableWalk(run.bench, input.selected);
-    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(picked);
-    if (!values || input.selected.empty())
-        return;
-    const AmplitudeModelRoutine model = kModels[static_cast<int>(input.model)];
-    for (std::size_t i = 0; i < picked.size(); ++i)
-        model(run.bench, input, picked[i], (*values)[i]);
-    run.closeDialog();
+    runEachVariable(run, input, kModels[static_cast<int>(input.model)]);
 }

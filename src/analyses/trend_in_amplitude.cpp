@@ -236,14 +236,7 @@ void runTrendInAmplitude(const AnalysisRun& run, const TrendInAmplitudeInput& in
 {
     if (!amplitudeFieldsValid(input.dtText, input.periodText, AmplitudeChecks::Trend))
         return;
-    const std::vector<PickedVariable> picked = selectedVariableWalk(run.bench, input.selected);
-    const std::optional<std::vector<std::vector<long double>>> values = checkedColumnValues(picked);
-    if (!values || input.selected.empty())
-        return;
-    const MethodRoutine method = kMethods[static_cast<int>(input.method)];
-    for (std::size_t i = 0; i < picked.size(); ++i)
-        method(run.bench, input, picked[i], (*values)[i]);
-    run.closeDialog();
+    runEachVariable(run, input, kMethods[static_cast<int>(input.method)]);
 }
 
 SpinStep trendDtSpin()
