@@ -13,7 +13,7 @@
 namespace {
 // The chart's own modal dialog as it shows over a regression graph, taken
 // once it is up and then cancelled.
-QWidget* chartDialogShot(ChartDialog which)
+QWidget* chartDialogShot(MainFrame& frame, ChartDialog which)
 {
     GraphWindow* window = openGraphWindow(GraphKind::Regression, "Lynx trapped");
     QPixmap shot;
@@ -24,7 +24,9 @@ QWidget* chartDialogShot(ChartDialog which)
         }
     });
     runChartDialog(window, graphChart(*window), which);
-    auto* label = new QLabel;
+    // The frame owns the picture, so it goes with the frame.
+    auto* label = new QLabel(&frame);
+    label->hide();
     label->setPixmap(shot);
     label->resize(shot.size());
     return label;
@@ -43,7 +45,7 @@ const struct {
 bool registerAll()
 {
     for (const auto& shot : chartDialogShots)
-        new ScreenshotRender(shot.name, [which = shot.dialog](MainFrame&) { return chartDialogShot(which); });
+        new ScreenshotRender(shot.name, [which = shot.dialog](MainFrame& frame) { return chartDialogShot(frame, which); });
     return true;
 }
 
