@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "analyses/gui/analysis_commands.h"
+#include "analyses/gui/percent_error_in_moments_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/analysis_dialog.h"
@@ -48,15 +49,27 @@ struct EveryDialog : FrameWithSheet {
         }
         sheet->gridChanged();
     }
+    // Every command's dialog, and last the multistep test's percent error in
+    // moments, which has no command ("").
+    static std::vector<std::string> dialogs()
+    {
+        std::vector<std::string> handlers = analysisCommandHandlers();
+        handlers.push_back("");
+        return handlers;
+    }
+    static AnalysisDialog* open(const std::string& handler)
+    {
+        return handler.empty() ? createPercentErrorInMomentsDialog() : openAnalysisDialog(handler.c_str());
+    }
 };
 }  // namespace
 
 // In every analysis dialog Enter on a focused ">>", "<<" or Cancel clicks it.
 TEST_F(EveryDialog, EnterClicksTheFocusedPushButton)
 {
-    for (const std::string& handler : analysisCommandHandlers()) {
+    for (const std::string& handler : dialogs()) {
         SCOPED_TRACE(handler);
-        AnalysisDialog* d = openAnalysisDialog(handler.c_str());
+        AnalysisDialog* d = open(handler);
         ASSERT_NE(d, nullptr);
         activate(d);
         d->availableList()->setCurrentRow(0);
@@ -78,9 +91,9 @@ TEST_F(EveryDialog, EnterClicksTheFocusedPushButton)
 TEST_F(EveryDialog, AfterItsErrorBoxActiveAgainAndClosesOnDeactivation)
 {
     QtMessageBoxes real;
-    for (const std::string& handler : analysisCommandHandlers()) {
+    for (const std::string& handler : dialogs()) {
         SCOPED_TRACE(handler);
-        AnalysisDialog* d = openAnalysisDialog(handler.c_str());
+        AnalysisDialog* d = open(handler);
         ASSERT_NE(d, nullptr);
         if (!d->variant().closesOnDeactivation) {
             d->closeDialog();
