@@ -289,10 +289,6 @@ QLineEdit* GridView::cellEditor() const
 // bounding rectangle in one pass, the region still clipping.
 void GridView::paintEvent(QPaintEvent* event)
 {
-    if (event->region().rectCount() <= 1) {
-        QTableView::paintEvent(event);
-        return;
-    }
     QPaintEvent whole(event->region().boundingRect());
     QTableView::paintEvent(&whole);
 }
