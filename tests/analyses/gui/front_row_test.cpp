@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 
 #include "analyses/gui/amplitude_estimation_dialog.h"
 #include "analyses/gui/analysis_commands.h"
@@ -33,13 +34,16 @@ struct FrontRow : FrameFixture {
         ASSERT_NE(frame.activeChild(), nullptr) << after;
         EXPECT_EQ(visiblePanels(frame), rowOfTheFront(frame))
             << after << ", in front: " << frame.activeChild()->windowTitle().toStdString();
+        ASSERT_FALSE(frame.menuBar()->actions().isEmpty()) << after;
+        EXPECT_EQ(frame.menuBar()->actions().first(), frame.activeChild()->menuItem("File1")) << after;
     }
 };
 }  // namespace
 
 // Every analysis run on a real series, then every window it left closed by
 // File, Close in turn (a minimised output sheet restored from its icon
-// first), and after Cancel of File, Open: the row of the window in front alone shows.
+// first), and after Cancel of File, Open: the menu of the window in front
+// shows, and its row of panels alone.
 TEST_F(FrontRow, EveryAnalysisAndEveryCloseLeavesTheRowOfTheWindowInFront)
 {
     worksheetFromFile("real_lynx_trappings_1821_1934.txt");
