@@ -65,3 +65,48 @@ static const ScreenshotRender crossCorrelationReport("cross_correlation_report",
     QApplication::processEvents();
     return resultsSheet().subWindow();
 });
+
+static const ScreenshotRender crossCorrelationDialog("cross_correlation_dialog", [](MainFrame&) -> QWidget* {
+    openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
+    return dialogWith("CrossCorrelation1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+});
+
+static const ScreenshotRender partialDialog("partial_autocorrelation_dialog", [](MainFrame&) -> QWidget* {
+    openDataFile("real_lynx_trappings_1821_1934.txt");
+    return dialogWith("PartialAutoCorrelation1Click", {"Lynx trapped.W1.B"});
+});
+
+static const ScreenshotRender partialTestDialog("partial_autocorrelation_test_dialog", [](MainFrame&) -> QWidget* {
+    openDataFile("sd_vensim_harmonic_oscillator.txt");
+    return dialogWith("PartialAutoCorrelationTest1Click", {"position.W1.B", "speed.W1.C"});
+});
+
+// The frame after each of the partial autocorrelations and the spectral
+// density of a real series, with the chart they leave in front.
+static const ScreenshotRender partialRun("partial_autocorrelation_run", [](MainFrame& frame) -> QWidget* {
+    openDataFile("real_lynx_trappings_1821_1934.txt");
+    dialogWith("PartialAutoCorrelation1Click", {"Lynx trapped.W1.B"})->okButton()->click();
+    QApplication::processEvents();
+    return &frame;
+});
+
+static const ScreenshotRender partialTestRun("partial_autocorrelation_test_run", [](MainFrame& frame) -> QWidget* {
+    openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
+    dialogWith("PartialAutoCorrelationTest1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"})
+        ->okButton()
+        ->click();
+    QApplication::processEvents();
+    return &frame;
+});
+
+static const ScreenshotRender spectralRun("spectral_density_run", [](MainFrame& frame) -> QWidget* {
+    openDataFile("real_lynx_trappings_1821_1934.txt");
+    dialogWith("SpectralDensityFunction1Click", {"Lynx trapped.W1.B"})->okButton()->click();
+    QApplication::processEvents();
+    return &frame;
+});
+
+static const ScreenshotRender discrepancyDialog("discrepancy_coefficient_dialog", [](MainFrame&) -> QWidget* {
+    openDataFile("real_hudson_bay_lynx_hare_1900_1920.txt");
+    return dialogWith("DiscrepencyCoefficient1Click", {"Lynx pelts (thousands).W1.B", "Hare pelts (thousands).W1.C"});
+});

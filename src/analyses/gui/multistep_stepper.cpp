@@ -44,7 +44,8 @@ QPushButton* placeButton(QWidget* parent, const QString& name, const QString& ca
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(accessible);
-    button->setAutoDefault(false);
+    // Enter clicks the focused button, as in a dialog.
+    button->setAutoDefault(true);
     button->setGeometry(scaledRect(QRect(left, 7, 71, 26)));
     return button;
 }

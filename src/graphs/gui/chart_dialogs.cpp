@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "common/numbers.h"
@@ -55,6 +56,16 @@ static_assert(inTitleOrder());
 const TitleChoice& titleChoice(ChartTitle title)
 {
     return titleChoices[static_cast<int>(title)];
+}
+
+// A title's field, wide enough for 40 characters (a variable's whole key)
+// and for the title it holds.
+QLineEdit* titleEdit(const std::string& text)
+{
+    auto* edit = new QLineEdit(QString::fromStdString(text));
+    const QFontMetrics metrics = edit->fontMetrics();
+    edit->setMinimumWidth(std::max(40 * metrics.averageCharWidth(), metrics.horizontalAdvance(edit->text())) + 12);
+    return edit;
 }
 
 // A modal dialog with a form and OK / Cancel.
@@ -216,7 +227,7 @@ void titlesDialog(QWidget* parent, ChartModel& chart)
     std::vector<std::pair<ChartTitle, QLineEdit*>> edits;
     for (ChartTitle title : {ChartTitle::Top, ChartTitle::Left, ChartTitle::Right, ChartTitle::Bottom}) {
         const char* caption = titleChoice(title).caption;
-        auto* edit = form.add(caption, new QLineEdit(QString::fromStdString(chart.titleText(title))),
+        auto* edit = form.add(caption, titleEdit(chart.titleText(title)),
                               QString(caption).remove(' ') + "Edit");
         edits.emplace_back(title, edit);
     }
@@ -229,7 +240,7 @@ void titlesDialog(QWidget* parent, ChartModel& chart)
 void titleDialog(QWidget* parent, ChartModel& chart, const TitleChoice& choice)
 {
     FormDialog form(parent, choice.caption, QString(choice.caption).remove(' ') + "Dialog");
-    auto* text = form.add("Text", new QLineEdit(QString::fromStdString(chart.titleText(choice.title))), "TextEdit");
+    auto* text = form.add("Text", titleEdit(chart.titleText(choice.title)), "TextEdit");
     FontFields font(form, chart.titleFont(choice.title));
     if (!form.run())
         return;

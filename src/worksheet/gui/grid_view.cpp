@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <limits>
 
 #include "worksheet/gui/grid_model.h"
@@ -282,4 +283,13 @@ QLineEdit* GridView::cellEditor() const
     if (state() != EditingState)
         return nullptr;
     return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
+}
+
+// The table paints a region band by band, and its grid lines miss the bands
+// one or two pixels high a window's rounded corner leaves: paint the whole
+// bounding rectangle in one pass, the region still clipping.
+void GridView::paintEvent(QPaintEvent* event)
+{
+    QPaintEvent whole(event->region().boundingRect());
+    QTableView::paintEvent(&whole);
 }

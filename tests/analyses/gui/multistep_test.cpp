@@ -183,3 +183,23 @@ TEST_F(Multistep, BackToStepZeroOpensNothingAndExitKeepsStepAndKeys)
 }
 
 }  // namespace
+
+// The stepper's buttons take Enter where they have the focus, as a dialog's do.
+TEST_F(Multistep, EnterOnAFocusedStepperButtonClicksIt)
+{
+    MultiStepStepper* stepper = startWithYThenX();
+    ASSERT_NE(stepper, nullptr);
+    auto enterOn = [&](QPushButton* button) {
+        frame.activateChild(stepper);
+        button->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(button, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    enterOn(stepper->forwardButton());
+    EXPECT_EQ(multiStepState().MultiStepStep, 1);
+    enterOn(stepper->backButton());
+    EXPECT_EQ(multiStepState().MultiStepStep, 0);
+    enterOn(stepper->exitButton());
+    EXPECT_TRUE(stepper->subWindow()->isHidden());
+}

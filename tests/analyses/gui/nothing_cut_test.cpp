@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "analyses/gui/analysis_commands.h"
+#include "analyses/gui/percent_error_in_moments_dialog.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/shell.h"
 #include "common/gui/analysis_dialog.h"
@@ -90,9 +91,12 @@ TEST_F(NothingCut, AnalysisDialogsShowEveryCaptionAndAFortyCharacterKeyWhole)
     sheet->gridChanged();
     const QString key = name + ".W1.B";
     ASSERT_EQ(key.size(), 40);
-    for (const std::string& handler : analysisCommandHandlers()) {
+    std::vector<std::string> handlers = analysisCommandHandlers();
+    handlers.push_back("");  // the multistep test's percent error in moments, which has no command
+    for (const std::string& handler : handlers) {
         SCOPED_TRACE(handler);
-        AnalysisDialog* dialog = openAnalysisDialog(handler.c_str());
+        AnalysisDialog* dialog =
+            handler.empty() ? createPercentErrorInMomentsDialog() : openAnalysisDialog(handler.c_str());
         ASSERT_NE(dialog, nullptr);
         QApplication::processEvents();
         expectNoCaptionCut(*dialog);

@@ -462,3 +462,29 @@ TEST_F(GraphPanels, EveryPanelsChartButtonsActOnTheActiveWindowOfItsKindOnly)
         QApplication::processEvents();
     }
 }
+
+// A title of 40 characters (a variable label with its key's length) shows
+// whole in the Titles dialog and in a title's own dialog.
+TEST_F(GraphPanels, TitleFieldsShowAFortyCharacterTitleWhole)
+{
+    const QString text = "Prey increase rate of the hares (y).W1.B";
+    ASSERT_EQ(text.size(), 40);
+    GraphWindow* window = createAmpGraph(text.toStdString());
+    for (ChartDialog which : {ChartDialog::Titles, ChartDialog::LeftTitle}) {
+        int checked = 0;
+        answerDialog([&](QDialog& dialog) {
+            for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+                if (edit->text() != text)
+                    continue;
+                ++checked;
+                const QMargins margins = edit->textMargins();
+                EXPECT_LE(edit->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 8,
+                          edit->width())
+                    << dialog.windowTitle().toStdString();
+            }
+            dialog.reject();
+        });
+        window->model().runDialog(which);
+        EXPECT_EQ(checked, 1);
+    }
+}
