@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::size_t kFirstDataRow = 2;
+// The coefficients of one recursion order a thread forms at least.
+constexpr std::size_t kCoefficientChunk = 1024;
 
 // Exactly `count` data points, bounded by the count and not by an empty cell.
 std::vector<long double> leadingValues(const GridStore& grid, std::size_t column, int count)
@@ -276,8 +278,12 @@ long double DurbinLevinson::nextOrder()
     }
     const long double phiKK = viaText(checkedDivide(r[k] - s1, 1.0L - s2));
     next_.assign(static_cast<std::size_t>(k) + 1, 0.0L);
-    for (int j = 1; j < k; ++j)
-        next_[j] = viaText(phi_[j] - phiKK * phi_[k - j]);
+    // Each coefficient is its own text: on long orders they are formed side
+    // by side (a text costs as much as some hundred multiplications).
+    forEachChunk(static_cast<std::size_t>(k - 1), kCoefficientChunk, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t j = begin + 1; j <= end; ++j)
+            next_[j] = viaText(phi_[j] - phiKK * phi_[k - j]);
+    });
     next_[k] = phiKK;
     phi_.swap(next_);
     return phiKK;
