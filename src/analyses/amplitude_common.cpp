@@ -90,8 +90,6 @@ PeriodFits fitPeriods(std::span<const long double> values, const AmplitudeTiming
     return fits;
 }
 
-long double viaText(long double value) { return toReal(formatGeneral(value)); }
-
 long double meanHeld48(std::span<const long double> values)
 {
     long double sum = 0.0L;

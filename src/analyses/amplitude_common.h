@@ -77,8 +77,6 @@ struct PeriodFits {
 PeriodFits fitPeriods(std::span<const long double> values, const AmplitudeTiming& timing, std::size_t count,
                       long double tolerance, ReportSink* phaseLines = nullptr);
 
-// The value as it reads back from its General text.
-long double viaText(long double value);
 // The mean with the sum held as a 6-byte real after every term, the mean too.
 long double meanHeld48(std::span<const long double> values);
 

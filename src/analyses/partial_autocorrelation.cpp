@@ -7,7 +7,6 @@
 #include "analyses/stats/column_statistics.h"
 #include "analyses/stats/lagged_sums.h"
 #include "common/numbers.h"
-#include "common/scratch_grid.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
 
@@ -37,18 +36,14 @@ std::optional<std::vector<Variable>> loadVariables(const std::vector<PickedVaria
     return variables;
 }
 
-// phi(k, k) for k = 1 .. top, as read back from the recursion's table.
+// phi(k, k) for k = 1 .. top.
 std::vector<long double> partialAutocorrelations(const std::vector<double>& c)
 {
     const int top = static_cast<int>(c.size()) - 1;
-    ScratchGrid ac;
-    for (int k = 0; k <= top; ++k)
-        ac.setValue(0, static_cast<std::size_t>(k), static_cast<long double>(c[k]) / c[0]);
-    ScratchGrid pac;
-    durbinLevinson(ac, 0, pac, top);
+    DurbinLevinson recursion(c);
     std::vector<long double> phi(static_cast<std::size_t>(top) + 1, 0.0L);
     for (int k = 1; k <= top; ++k)
-        phi[k] = pac.value(static_cast<std::size_t>(k), static_cast<std::size_t>(k));
+        phi[k] = recursion.nextOrder();
     return phi;
 }
 

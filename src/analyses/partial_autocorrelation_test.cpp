@@ -9,23 +9,19 @@
 #include "analyses/stats/column_statistics.h"
 #include "analyses/stats/lagged_sums.h"
 #include "common/numbers.h"
-#include "common/scratch_grid.h"
 #include "graphs/chart_model.h"
 #include "results/report_sink.h"
 
 namespace {
 
-// r(k) = c(k) / c(0) of one series for k = 0 .. top into a column of the
-// scratch grid; false (with its box) for a series without variance.
-bool storeAutocorrelations(const std::vector<long double>& values, int top, const std::string& key,
-                           ScratchGrid& ac, std::size_t column)
+// The recursion of one series up to order top; nullopt (with its box) for a
+// series without variance.
+std::optional<DurbinLevinson> recursionOf(const std::vector<long double>& values, int top, const std::string& key)
 {
     const std::vector<double> c = autoCovariances(values, columnMean(values).mean, 0, top);
     if (!requireVariance(c[0], key))
-        return false;
-    for (int k = 0; k <= top; ++k)
-        ac.setValue(column, static_cast<std::size_t>(k), static_cast<long double>(c[k]) / c[0]);
-    return true;
+        return std::nullopt;
+    return DurbinLevinson(c);
 }
 
 }  // namespace
@@ -42,9 +38,11 @@ bool runPartialAutocorrelationTest(const AnalysisRun& run, const PartialAutocorr
     const int n = static_cast<int>(x1.size());
     // The last lag with a line: r(N) is 0 by definition and carries nothing.
     const int top = std::min(lags.hi, n - 1);
-    ScratchGrid ac;
-    if (!storeAutocorrelations(x1, top, input.selected[0], ac, 0) ||
-        !storeAutocorrelations(x2, top, input.selected[1], ac, 1))
+    std::optional<DurbinLevinson> pac1 = recursionOf(x1, top, input.selected[0]);
+    if (!pac1)
+        return false;
+    std::optional<DurbinLevinson> pac2 = recursionOf(x2, top, input.selected[1]);
+    if (!pac2)
         return false;
 
     ChartModel& chart = run.bench.openChart(GraphKind::PartialAutoCorrelationTest);
@@ -59,17 +57,13 @@ bool runPartialAutocorrelationTest(const AnalysisRun& run, const PartialAutocorr
 
     const long double band = 2.0L / std::sqrt(static_cast<long double>(n));
     ChartBounds bounds;
-    ScratchGrid pac1, pac2;
     // One recursion per series, extended order by order; nothing runs when
     // no lag of the range lies within the data.
     for (int k = 1; lags.lo <= top && k <= top; ++k) {
-        durbinLevinsonOrder(ac, 0, pac1, k);
-        durbinLevinsonOrder(ac, 1, pac2, k);
+        const long double p1 = pac1->nextOrder();
+        const long double p2 = pac2->nextOrder();
         if (k < lags.lo)
             continue;
-        const std::size_t at = static_cast<std::size_t>(k);
-        const long double p1 = pac1.value(at, at);
-        const long double p2 = pac2.value(at, at);
         const int point = k - lags.lo;
         writeBoundedPoint(chart, 1, point, p1 - p2, bounds);
         writeBoundedPoint(chart, 0, point, -band, bounds);

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::size_t kFirstDataRow = 2;
+// The coefficients of one recursion order a thread forms at least.
+constexpr std::size_t kCoefficientChunk = 1024;
 
 // Exactly `count` data points, bounded by the count and not by an empty cell.
 std::vector<long double> leadingValues(const GridStore& grid, std::size_t column, int count)
@@ -256,27 +258,33 @@ SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, lon
     return fit;
 }
 
-void durbinLevinsonOrder(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int k)
+long double viaText(long double value) { return toReal(formatGeneral(value)); }
+
+DurbinLevinson::DurbinLevinson(std::span<const double> autocovariances)
 {
-    auto r = [&](int j) { return source.value(sourceColumn, static_cast<std::size_t>(j)); };
-    auto phi = [&](int order, int j) {
-        return target.value(static_cast<std::size_t>(order), static_cast<std::size_t>(j));
-    };
-    long double s1 = 0.0L, s2 = 0.0L;
-    for (int j = 1; j < k; ++j) {
-        s1 = sumStored(s1, phi(k - 1, j) * r(k - j));
-        s2 = sumStored(s2, phi(k - 1, j) * r(j));
-    }
-    const std::size_t diagonal = static_cast<std::size_t>(k);
-    target.setValue(diagonal, diagonal, checkedDivide(r(k) - s1, 1.0L - s2));
-    const long double phiKK = phi(k, k);
-    for (int j = 1; j < k; ++j)
-        target.setValue(diagonal, static_cast<std::size_t>(j), phi(k - 1, j) - phiKK * phi(k - 1, k - j));
+    r_.reserve(autocovariances.size());
+    for (double c : autocovariances)
+        r_.push_back(viaText(static_cast<long double>(c) / autocovariances[0]));
 }
 
-void durbinLevinson(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int order)
+long double DurbinLevinson::nextOrder()
 {
-    target.setText(1, 1, source.text(sourceColumn, 1));
-    for (int k = 1; k <= order; ++k)
-        durbinLevinsonOrder(source, sourceColumn, target, k);
+    const int k = static_cast<int>(phi_.size());
+    const std::vector<long double>& r = r_;
+    long double s1 = 0.0L, s2 = 0.0L;
+    for (int j = 1; j < k; ++j) {
+        s1 = sumStored(s1, phi_[j] * r[k - j]);
+        s2 = sumStored(s2, phi_[j] * r[j]);
+    }
+    const long double phiKK = viaText(checkedDivide(r[k] - s1, 1.0L - s2));
+    next_.assign(static_cast<std::size_t>(k) + 1, 0.0L);
+    // Each coefficient is its own text: on long orders they are formed side
+    // by side (a text costs as much as some hundred multiplications).
+    forEachChunk(static_cast<std::size_t>(k - 1), kCoefficientChunk, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t j = begin + 1; j <= end; ++j)
+            next_[j] = viaText(phi_[j] - phiKK * phi_[k - j]);
+    });
+    next_[k] = phiKK;
+    phi_.swap(next_);
+    return phiKK;
 }

@@ -82,14 +82,30 @@ SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, lon
 SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double dt, long double period,
                         long double tolerance, ReportSink* phaseLine = nullptr);
 
-// Partial autocorrelations from the autocorrelations r(j) in rows 1.. of the
-// source column: phi(k, j) goes to target column k, row j as General text,
-// phi(k, k) being the partial autocorrelation at lag k.
-void durbinLevinson(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int order);
-// One order k of that recursion, from order k - 1 already in the target (none
-// for k = 1): extending order by order gives the values of a whole run. A
-// zero divisor 1 - sum phi(k - 1, j) r(j) is an ArithmeticError.
-void durbinLevinsonOrder(const ScratchGrid& source, std::size_t sourceColumn, ScratchGrid& target, int k);
+// The value as it reads back from its General text.
+long double viaText(long double value);
+
+// The Durbin-Levinson recursion for the partial autocorrelations, one order
+// at a time, from the autocovariances c(0) .. c(top): r(k) = c(k) / c(0) as
+// it reads back from its General text. Every coefficient phi(k, j) passes
+// through its General text as the dialog's table held it; only the last
+// order's are kept, so memory stays linear in the lags.
+class DurbinLevinson {
+public:
+    explicit DurbinLevinson(std::span<const double> autocovariances);
+    // The orders that exist: 1 .. top.
+    int top() const { return static_cast<int>(r_.size()) - 1; }
+    // Extends to the next order k and returns phi(k, k); a zero divisor
+    // 1 - sum phi(k - 1, j) r(j) is an ArithmeticError.
+    long double nextOrder();
+    // phi(k, j) of the last order k, j = 1 .. k.
+    long double coefficient(int j) const { return phi_[static_cast<std::size_t>(j)]; }
+
+private:
+    std::vector<long double> r_;
+    std::vector<long double> phi_{0.0L};  // [j] = phi(k, j), [0] unused
+    std::vector<long double> next_;
+};
 
 // The 80-bit pi (mantissa C90FDAA22168C235).
 inline constexpr long double kPi = 0xC.90FDAA22168C235p-2L;

@@ -246,50 +246,75 @@ TEST(ColumnStatistics, SinusoidPhaseSearch)
 
 TEST(ColumnStatistics, DurbinLevinsonOfAnAutoregressiveProcess)
 {
-    const ScratchGrid source = scratchColumn({0.5L, 0.25L});
-    ScratchGrid target;
-    durbinLevinson(source, 0, target, 2);
-    EXPECT_EQ(target.text(1, 1), "0.5");
-    EXPECT_EQ(target.text(2, 2), "0");
-    EXPECT_EQ(target.text(2, 1), "0.5");
-    EXPECT_EQ(target.text(3, 3), "");
+    const std::vector<double> c = {2, 1, 0.5};
+    DurbinLevinson recursion(c);
+    EXPECT_EQ(recursion.top(), 2);
+    EXPECT_EQ(recursion.nextOrder(), 0.5L);
+    EXPECT_EQ(recursion.nextOrder(), 0.0L);
+    EXPECT_EQ(recursion.coefficient(1), 0.5L);
+    EXPECT_EQ(recursion.coefficient(2), 0.0L);
 }
 
 TEST(ColumnStatistics, DurbinLevinsonPassesValuesThroughTheirTexts)
 {
-    ScratchGrid source;
-    source.setText(0, 1, "0.30");
-    source.setText(0, 2, "0.1");
-    ScratchGrid target;
-    durbinLevinson(source, 0, target, 0);
-    EXPECT_EQ(target.text(1, 1), "0.30"); // copied, not rewritten
-    durbinLevinson(source, 0, target, 2);
-    EXPECT_EQ(target.text(1, 1), "0.3");
-    // phi(2,2) = (0.1 - 0.09) / (1 - 0.09), written with 15 digits.
-    EXPECT_EQ(target.text(2, 2), formatGeneral((0.1L - storeDouble(0.3L * 0.3L)) / (1 - storeDouble(0.3L * 0.3L))));
-    EXPECT_EQ(target.text(2, 2), "0.010989010989011");
+    // r(1) = 1/3 reads back from "0.333333333333333".
+    const std::vector<double> third = {3, 1};
+    EXPECT_EQ(DurbinLevinson(third).nextOrder(), toReal("0.333333333333333"));
+
+    const std::vector<double> c = {1, 0.3, 0.1};
+    DurbinLevinson recursion(c);
+    EXPECT_EQ(recursion.nextOrder(), 0.3L);  // the text "0.3", not the double nearest 0.3
+    // phi(2,2) = (0.1 - 0.09) / (1 - 0.09), back from its 15 digits.
+    const long double phi22 = recursion.nextOrder();
+    EXPECT_EQ(formatGeneral(phi22), "0.010989010989011");
+    EXPECT_EQ(phi22, toReal(formatGeneral((0.1L - storeDouble(0.3L * 0.3L)) / (1 - storeDouble(0.3L * 0.3L)))));
+    EXPECT_EQ(recursion.coefficient(1), toReal(formatGeneral(0.3L - phi22 * 0.3L)));
 }
 
-TEST(ColumnStatistics, DurbinLevinsonExtendedOrderByOrderFillsTheSameTable)
+// The recursion as the dialog's table ran it: every order's coefficients kept
+// as General texts, column k row j, and read back from them.
+std::vector<std::string> tableDiagonal(const std::vector<double>& c)
 {
-    const ScratchGrid source = scratchColumn({0.7L, 0.2L, -0.19L, -0.45L});
-    ScratchGrid whole, stepped;
-    durbinLevinson(source, 0, whole, 4);
-    for (int k = 1; k <= 4; ++k)
-        durbinLevinsonOrder(source, 0, stepped, k);
-    for (std::size_t k = 1; k <= 4; ++k)
-        for (std::size_t j = 1; j <= k; ++j)
-            EXPECT_EQ(stepped.text(k, j), whole.text(k, j)) << k << " " << j;
-    EXPECT_NE(whole.text(4, 4), "");
+    ScratchGrid r, phi;
+    for (std::size_t k = 0; k < c.size(); ++k)
+        r.setValue(0, k, static_cast<long double>(c[k]) / c[0]);
+    std::vector<std::string> diagonal;
+    for (std::size_t k = 1; k < c.size(); ++k) {
+        long double s1 = 0.0L, s2 = 0.0L;
+        for (std::size_t j = 1; j < k; ++j) {
+            s1 = storeDouble(s1 + phi.value(k - 1, j) * r.value(0, k - j));
+            s2 = storeDouble(s2 + phi.value(k - 1, j) * r.value(0, j));
+        }
+        phi.setValue(k, k, checkedDivide(r.value(0, k) - s1, 1.0L - s2));
+        for (std::size_t j = 1; j < k; ++j)
+            phi.setValue(k, j, phi.value(k - 1, j) - phi.value(k, k) * phi.value(k - 1, k - j));
+        diagonal.emplace_back(phi.text(k, k));
+    }
+    return diagonal;
+}
+
+TEST(ColumnStatistics, DurbinLevinsonKeepsOnlyTheLastOrderAndMatchesTheTextTable)
+{
+    std::vector<double> c = {1.7};
+    double x = 0.9;
+    for (int k = 1; k <= 60; ++k)
+        c.push_back(x = x * 0.83 + (k % 7 == 0 ? -0.31 : 0.017 * (k % 5)));
+    DurbinLevinson recursion(c);
+    std::vector<std::string> diagonal;
+    for (int k = 1; k <= recursion.top(); ++k)
+        diagonal.push_back(formatGeneral(recursion.nextOrder()));
+    EXPECT_EQ(diagonal, tableDiagonal(c));
 }
 
 TEST(ColumnStatistics, DurbinLevinsonUnitCorrelationIsAZeroDivisor)
 {
-    ScratchGrid target;
-    EXPECT_EQ(arithmeticErrorOf([&] { durbinLevinson(scratchColumn({1, 0.5L}), 0, target, 2); }),
-              "Division by zero");
-    EXPECT_EQ(arithmeticErrorOf([&] { durbinLevinson(scratchColumn({1, 1}), 0, target, 2); }),
-              "Invalid floating point operation");
+    auto secondOrder = [](std::vector<double> c) {
+        DurbinLevinson recursion(c);
+        recursion.nextOrder();
+        recursion.nextOrder();
+    };
+    EXPECT_EQ(arithmeticErrorOf([&] { secondOrder({1, 1, 0.5}); }), "Division by zero");
+    EXPECT_EQ(arithmeticErrorOf([&] { secondOrder({1, 1, 1}); }), "Invalid floating point operation");
 }
 
 } // namespace
