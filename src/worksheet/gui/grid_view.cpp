@@ -202,9 +202,11 @@ bool GridView::placeAt(const QPoint& global, std::pair<std::size_t, std::size_t>
 bool GridView::eventFilter(QObject* watched, QEvent* event)
 {
     const bool corner = watched == corner_;
-    if (!corner && watched != horizontalHeader()->viewport() && watched != verticalHeader()->viewport())
+    const bool title = corner || watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport();
+    // Every other event of the titles (paint, hover, resize ...) passes on as it is.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (!title || !mouse)
         return QTableView::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
