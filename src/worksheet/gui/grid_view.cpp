@@ -202,14 +202,15 @@ bool GridView::placeAt(const QPoint& global, std::pair<std::size_t, std::size_t>
 bool GridView::eventFilter(QObject* watched, QEvent* event)
 {
     const bool corner = watched == corner_;
-    if (!corner && watched != horizontalHeader()->viewport() && watched != verticalHeader()->viewport())
+    const bool title = corner || watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport();
+    // Every other event of the titles (paint, hover, resize ...) passes on as it is.
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    if (!title || !mouse)
         return QTableView::eventFilter(watched, event);
-    // Cast only once the type says it is a mouse event.
-    auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (mouse()->button() == Qt::LeftButton && placeAt(mouse()->globalPosition().toPoint(), dragCell_)) {
+        if (mouse->button() == Qt::LeftButton && placeAt(mouse->globalPosition().toPoint(), dragCell_)) {
             setSelectionMode(QAbstractItemView::ContiguousSelection);
             titleDown_ = true;
             block_.StartCol = block_.EndCol = dragCell_.first;
@@ -218,12 +219,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         return corner;
     case QEvent::MouseMove:
         if (titleDown_)
-            placeAt(mouse()->globalPosition().toPoint(), dragCell_);
+            placeAt(mouse->globalPosition().toPoint(), dragCell_);
         return corner;
     case QEvent::MouseButtonRelease:
-        if (titleDown_ && mouse()->button() == Qt::LeftButton) {
+        if (titleDown_ && mouse->button() == Qt::LeftButton) {
             titleDown_ = false;
-            placeAt(mouse()->globalPosition().toPoint(), dragCell_);
+            placeAt(mouse->globalPosition().toPoint(), dragCell_);
             block_.EndCol = dragCell_.first;
             block_.EndRow = dragCell_.second;
         }

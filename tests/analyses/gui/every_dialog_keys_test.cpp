@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,7 +65,8 @@ struct EveryDialog : FrameWithSheet {
 };
 }  // namespace
 
-// In every analysis dialog Enter on a focused ">>", "<<" or Cancel clicks it.
+// In every analysis dialog Enter on a focused ">>", "<<" or Cancel clicks
+// it; in a field it clicks OK.
 TEST_F(EveryDialog, EnterClicksTheFocusedPushButton)
 {
     for (const std::string& handler : dialogs()) {
@@ -83,6 +85,19 @@ TEST_F(EveryDialog, EnterClicksTheFocusedPushButton)
         EXPECT_TRUE(d->isVisible());
         pressEnterOn(d->cancelButton());
         EXPECT_FALSE(d->isVisible());
+
+        // Enter in a field is OK's: the dialog runs, and closes or says why not.
+        AnalysisDialog* again = open(handler);
+        activate(again);
+        again->prefill(again->variant().entries == PickerEntries::Two ? std::vector<std::string>{"a.W1.A", "b.W1.B"}
+                                                                      : std::vector<std::string>{"a.W1.A"});
+        const QList<QLineEdit*> fields = again->findChildren<QLineEdit*>();
+        if (!fields.isEmpty()) {
+            pressEnterOn(fields.front());
+            EXPECT_TRUE(!again->isVisible() || !boxes.shown.empty()) << "OK did not run";
+        }
+        again->closeDialog();
+        boxes.shown.clear();
     }
 }
 
