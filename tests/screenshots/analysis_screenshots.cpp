@@ -78,15 +78,6 @@ static const ScreenshotRender momentsReport("moments_report", [](MainFrame& fram
     return &frame;
 });
 
-// A dialog with the base's fields: edits with labels and spin buttons.
-static const ScreenshotRender autocorrelationDialog("autocorrelation_dialog", [](MainFrame&) -> QWidget* {
-    openTwoWorksheets();
-    AnalysisDialog* dialog = openAnalysisDialog("AutoCorrelation1Click");
-    moveRows(dialog, {0});
-    QApplication::processEvents();
-    return dialog;
-});
-
 // The one-variable picker: with its entry selected, ">>" and Available are disabled.
 static const ScreenshotRender spectralDensityDialog("spectral_density_dialog", [](MainFrame&) -> QWidget* {
     openTwoWorksheets();
