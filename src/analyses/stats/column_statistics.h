@@ -82,9 +82,6 @@ SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, lon
 SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double dt, long double period,
                         long double tolerance, ReportSink* phaseLine = nullptr);
 
-// The value as it reads back from its General text.
-long double viaText(long double value);
-
 // The Durbin-Levinson recursion for the partial autocorrelations, one order
 // at a time, from the autocovariances c(0) .. c(top): r(k) = c(k) / c(0) as
 // it reads back from its General text. Every coefficient phi(k, j) passes
