@@ -274,7 +274,7 @@ long double DurbinLevinson::nextOrder()
         s1 = sumStored(s1, phi_[j] * r[k - j]);
         s2 = sumStored(s2, phi_[j] * r[j]);
     }
-    const long double phiKK = viaText(checkedDivide(r[k] - s1, 1.0L - s2));
+    const long double phiKK = viaText(checkedDivide(r.at(static_cast<std::size_t>(k)) - s1, 1.0L - s2));
     next_.assign(static_cast<std::size_t>(k) + 1, 0.0L);
     // Each coefficient is its own text: on long orders they are formed side
     // by side (a text costs as much as dozens of multiplications).

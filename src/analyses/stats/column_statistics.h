@@ -93,7 +93,8 @@ public:
     // The orders that exist: 1 .. top.
     int top() const { return static_cast<int>(r_.size()) - 1; }
     // Extends to the next order k and returns phi(k, k); a zero divisor
-    // 1 - sum phi(k - 1, j) r(j) is an ArithmeticError.
+    // 1 - sum phi(k - 1, j) r(j) is an ArithmeticError, an order beyond
+    // top std::out_of_range.
     long double nextOrder();
     // phi(k, j) of the last order k, j = 1 .. k.
     long double coefficient(int j) const { return phi_[static_cast<std::size_t>(j)]; }
