@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "analyses/amplitude_common.h"
-#include "analyses/stats/column_statistics.h"
 #include "common/message_boxes.h"
 #include "common/numbers.h"
 #include "graphs/variable_chart.h"

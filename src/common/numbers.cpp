@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -689,6 +690,62 @@ std::string formatGeneral(long double value)
         return scientificText(number);
     const long decimals = std::max<long>(0, static_cast<long>(number.digits.size()) - 1 - number.point);
     return positionalText(number, decimals);
+}
+
+namespace {
+
+long double timesTenTo(long double value, int power)
+{
+    return power >= 0 ? value * kExactPowers[power] : value / kExactPowers[-power];
+}
+
+// The General text's value without the text, where it can be told for sure:
+// |value| * 10^q lands in [10^14, 10^15) by one correctly rounded operation,
+// so it is off by less than 10^-4; away from a half its rounding to a whole
+// number is that of the text's 15 digits (the text rounds at 18 digits first,
+// which moves it by 5 * 10^-4 at most). Reading the digits back is the
+// same one operation the parser does. nullopt near a half, or outside
+// 10^-13 .. 10^28, where the digits or their scale are not exact.
+std::optional<long double> generalValueQuickly(long double value)
+{
+    const long double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-13L && magnitude < 1e28L))
+        return std::nullopt;
+    // The binary exponent from the extended format's sign-and-exponent word.
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&magnitude) + 8, sizeof signAndExponent);
+    const int exponent = (signAndExponent & 0x7FFF) - 16383;
+    // 14 - q is the decimal place of the leading digit, within one.
+    int q = 14 - static_cast<int>(std::floor(exponent * 0.30103));
+    long double scaled = 0.0L;
+    for (int tries = 0; tries < 3; ++tries) {
+        if (q < -13 || q > 27)
+            return std::nullopt;
+        scaled = timesTenTo(magnitude, q);
+        if (scaled >= 1e15L)
+            --q;
+        else if (scaled < 1e14L)
+            ++q;
+        else
+            break;
+    }
+    if (scaled < 1e14L || scaled >= 1e15L)
+        return std::nullopt;
+    // Adding 2^63 leaves no fraction: the nearest whole number.
+    const long double whole = (scaled + 0x1p63L) - 0x1p63L;
+    if (std::fabs(std::fabs(scaled - whole) - 0.5L) < 0x1p-8L)
+        return std::nullopt;
+    const long double read = timesTenTo(whole, -q);
+    return value < 0 ? -read : read;
+}
+
+}  // namespace
+
+long double viaText(long double value)
+{
+    if (const std::optional<long double> quick = generalValueQuickly(value))
+        return *quick;
+    return toReal(formatGeneral(value));
 }
 
 std::string formatFixed(long double value, int precision, int decimals)

@@ -57,6 +57,9 @@ long double checkedResult(long double value);
 // Up to 15 significant digits, no trailing zeros, scientific when the integer
 // part has more than 15 digits or the magnitude is below 0.00001.
 std::string formatGeneral(long double value);
+// The value as it reads back from its General text, toReal(formatGeneral(v)),
+// without forming the text where the value alone tells it.
+long double viaText(long double value);
 // Rounded once at the coarser of the precision's last digit and the last
 // decimal; exactly `decimals` decimals; scientific when the integer part has
 // more digits than `precision`. Reports use Fixed(x) = precision 10, 7 decimals.

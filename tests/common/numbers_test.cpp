@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -579,6 +580,32 @@ TEST(FormattingLocale, PointWhateverTheLocale)
     EXPECT_EQ(formatGeneral(1.5L), "1.5");
     EXPECT_EQ(formatFixed(2.5L), "2.5000000");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+// The quick reading of a General text must give the text's value exactly:
+// near halves of the 15th digit (the 18-digit rounding first), at the
+// decades, at both ends of the quick range and beyond it.
+TEST(Numbers, ViaTextIsTheValueOfTheGeneralText)
+{
+    std::vector<long double> values = {0.0L, -0.0L, 1.0L, -1.0L, 0.1L, 1.0L / 3, 2.0L / 3, 1e-13L, 1e28L, 1e300L};
+    for (int decade = -16; decade <= 31; ++decade) {
+        const long double ten = std::pow(10.0L, decade);
+        for (const char* digits : {"1", "9.99999999999999", "9.999999999999995", "9.9999999999999949999",
+                                   "1.000000000000005", "1.0000000000000049995", "1.0000000000000050001",
+                                   "4.56789012345678499", "4.567890123456785", "7.2345678901234550004"}) {
+            const long double v = toReal(digits) * ten;
+            for (long double near : {v, std::nextafter(v, 0.0L), std::nextafter(v, 1e4000L)})
+                values.insert(values.end(), {near, -near});
+        }
+    }
+    unsigned long long state = 7;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const long double unit = static_cast<long double>(state >> 11) / 0x1p53L;
+        values.push_back((unit - 0.5L) * std::pow(10.0L, static_cast<int>(state % 50) - 18));
+    }
+    for (long double v : values)
+        ASSERT_EQ(viaText(v), toReal(formatGeneral(v))) << formatGeneral(v);
 }
 
 } // namespace

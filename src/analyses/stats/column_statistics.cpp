@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kFirstDataRow = 2;
 // The coefficients of one recursion order a thread forms at least.
-constexpr std::size_t kCoefficientChunk = 1024;
+constexpr std::size_t kCoefficientChunk = 8192;
 
 // Exactly `count` data points, bounded by the count and not by an empty cell.
 std::vector<long double> leadingValues(const GridStore& grid, std::size_t column, int count)
@@ -258,8 +258,6 @@ SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, lon
     return fit;
 }
 
-long double viaText(long double value) { return toReal(formatGeneral(value)); }
-
 DurbinLevinson::DurbinLevinson(std::span<const double> autocovariances)
 {
     r_.reserve(autocovariances.size());
@@ -276,10 +274,10 @@ long double DurbinLevinson::nextOrder()
         s1 = sumStored(s1, phi_[j] * r[k - j]);
         s2 = sumStored(s2, phi_[j] * r[j]);
     }
-    const long double phiKK = viaText(checkedDivide(r[k] - s1, 1.0L - s2));
+    const long double phiKK = viaText(checkedDivide(r.at(static_cast<std::size_t>(k)) - s1, 1.0L - s2));
     next_.assign(static_cast<std::size_t>(k) + 1, 0.0L);
     // Each coefficient is its own text: on long orders they are formed side
-    // by side (a text costs as much as some hundred multiplications).
+    // by side (a text costs as much as dozens of multiplications).
     forEachChunk(static_cast<std::size_t>(k - 1), kCoefficientChunk, [&](std::size_t begin, std::size_t end) {
         for (std::size_t j = begin + 1; j <= end; ++j)
             next_[j] = viaText(phi_[j] - phiKK * phi_[k - j]);

@@ -82,9 +82,6 @@ SinusoidFit fitSinusoid(std::span<const long double> values, long double dt, lon
 SinusoidFit fitSinusoid(const ScratchGrid& grid, std::size_t column, long double dt, long double period,
                         long double tolerance, ReportSink* phaseLine = nullptr);
 
-// The value as it reads back from its General text.
-long double viaText(long double value);
-
 // The Durbin-Levinson recursion for the partial autocorrelations, one order
 // at a time, from the autocovariances c(0) .. c(top): r(k) = c(k) / c(0) as
 // it reads back from its General text. Every coefficient phi(k, j) passes
@@ -96,7 +93,8 @@ public:
     // The orders that exist: 1 .. top.
     int top() const { return static_cast<int>(r_.size()) - 1; }
     // Extends to the next order k and returns phi(k, k); a zero divisor
-    // 1 - sum phi(k - 1, j) r(j) is an ArithmeticError.
+    // 1 - sum phi(k - 1, j) r(j) is an ArithmeticError, an order beyond
+    // top std::out_of_range.
     long double nextOrder();
     // phi(k, j) of the last order k, j = 1 .. k.
     long double coefficient(int j) const { return phi_[static_cast<std::size_t>(j)]; }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,7 @@ TEST(ColumnStatistics, DurbinLevinsonOfAnAutoregressiveProcess)
     EXPECT_EQ(recursion.nextOrder(), 0.0L);
     EXPECT_EQ(recursion.coefficient(1), 0.5L);
     EXPECT_EQ(recursion.coefficient(2), 0.0L);
+    EXPECT_THROW(recursion.nextOrder(), std::out_of_range);
 }
 
 TEST(ColumnStatistics, DurbinLevinsonPassesValuesThroughTheirTexts)
