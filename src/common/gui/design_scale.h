@@ -5,7 +5,7 @@
 #include <QSize>
 #include <vector>
 
-// The forms' sizes are pixels for the original's 8-point system font, 13
+// The forms' sizes are pixels for a small 8-point system font, 13
 // pixels high; ours is larger. Dialogs, their controls and child windows take
 // them times designScale(), the application font's height over 13. Window
 // positions and the tool panels keep their pixels.
