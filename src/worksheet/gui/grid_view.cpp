@@ -246,18 +246,15 @@ void GridView::mousePressEvent(QMouseEvent* event)
     QTableView::mousePressEvent(event);
 }
 
-void GridView::mouseMoveEvent(QMouseEvent* event)
-{
-    if (mouseDown_)
-        gridCellAt(event->position().toPoint(), dragCell_);
-    QTableView::mouseMoveEvent(event);
-}
-
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
     mouseDown_ = false;
-    gridCellAt(event->position().toPoint(), dragCell_);
+    // Off every shown cell the drag ends where the view's highlight ends: at
+    // the cell it last moved the current cell to, also one past the edge
+    // that it scrolls in, else at the last cell passed.
+    if (!gridCellAt(event->position().toPoint(), dragCell_))
+        dragCell_ = currentCell();
     block_.EndCol = dragCell_.first;
     block_.EndRow = dragCell_.second;
 }

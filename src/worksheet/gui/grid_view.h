@@ -57,7 +57,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +76,6 @@ private:
     bool titleDown_ = false;
     QWidget* corner_ = nullptr;
     BlockSelection block_;
-    // The last cell a drag passed over: where it ends when released outside every cell.
+    // The cell a press or a drag over the titles last reached.
     std::pair<std::size_t, std::size_t> dragCell_;
 };

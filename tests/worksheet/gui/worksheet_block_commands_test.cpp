@@ -183,6 +183,33 @@ TEST_F(Blocks, AReleaseOutsideEveryCellEndsTheBlockAtTheLastCellPassed)
     EXPECT_EQ(block.EndRow, 4u);
 }
 
+// Past the viewport's edge the view goes on highlighting the cells the mouse
+// points at beyond it; the block ends where the highlight ends.
+TEST_F(Blocks, ADragEndingPastTheEdgeMarksTheHighlightedCells)
+{
+    for (std::size_t row = 1; row <= 40; ++row)
+        sheet->grid().setCell(2, row, "b" + std::to_string(row));
+    sheet->gridChanged();
+    GridView* view = sheet->gridView();
+    view->setFocus();
+    QWidget* viewport = view->viewport();
+    const QPoint below(centre(sheet, 1, 1).x(), viewport->height() + 40);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(sheet, 1, 1));
+    move(sheet, centre(sheet, 3, 1));
+    move(sheet, below);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, below);
+    const QItemSelection highlighted = view->selectionModel()->selection();
+    ASSERT_EQ(highlighted.size(), 1);
+    const BlockSelection& block = view->block();
+    EXPECT_EQ(block.StartRow, 2u);
+    EXPECT_EQ(block.EndRow, std::size_t(highlighted[0].bottom()) + 1);
+    EXPECT_EQ(block.EndCol, std::size_t(highlighted[0].right()) + 1);
+    ASSERT_GT(block.EndRow, 4u) << "the highlight reaches past the last row shown";
+    sheet->menuItem("Cut1")->trigger();
+    EXPECT_EQ(sheet->grid().cell(2, block.EndRow), "");
+    EXPECT_EQ(sheet->grid().cell(2, block.EndRow + 1), "b" + std::to_string(block.EndRow + 1));
+}
+
 // A press on a title cell marks it, as on any other cell: Delete then empties
 // nothing, Copy takes the title's text, and the corner selects no cells.
 TEST_F(Blocks, APressOnATitleCellMarksABlockThatKeepsTheTitles)
