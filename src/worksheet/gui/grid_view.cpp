@@ -243,7 +243,12 @@ void GridView::mousePressEvent(QMouseEvent* event)
     gridCellAt(event->position().toPoint(), dragCell_);
     block_.StartCol = block_.EndCol = dragCell_.first;
     block_.StartRow = block_.EndRow = dragCell_.second;
-    QTableView::mousePressEvent(event);
+    // Shift or Ctrl would make the view extend its highlight from the last
+    // cell; the block starts here all the same, so the highlight does too.
+    QMouseEvent plain(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier));
+    QTableView::mousePressEvent(&plain);
+    event->setAccepted(plain.isAccepted());
 }
 
 void GridView::mouseReleaseEvent(QMouseEvent* event)

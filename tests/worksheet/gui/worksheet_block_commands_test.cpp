@@ -210,6 +210,27 @@ TEST_F(Blocks, ADragEndingPastTheEdgeMarksTheHighlightedCells)
     EXPECT_EQ(sheet->grid().cell(2, block.EndRow + 1), "b" + std::to_string(block.EndRow + 1));
 }
 
+// A press starts a new block whatever the modifiers: the view extends no
+// highlight past the block the commands act on.
+TEST_F(Blocks, AShiftOrControlClickHighlightsTheClickedBlockAlone)
+{
+    fill(sheet);
+    GridView* view = sheet->gridView();
+    view->setFocus();
+    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centre(sheet, 0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifier, centre(sheet, 2, 2));
+        const BlockSelection& block = view->block();
+        EXPECT_EQ(std::make_pair(block.StartCol, block.StartRow), std::make_pair(std::size_t(3), std::size_t(3)));
+        EXPECT_EQ(std::make_pair(block.EndCol, block.EndRow), std::make_pair(std::size_t(3), std::size_t(3)));
+        const QModelIndexList highlighted = view->selectionModel()->selectedIndexes();
+        ASSERT_EQ(highlighted.size(), 1) << modifier;
+        EXPECT_EQ(highlighted[0], model(sheet)->index(2, 2));
+        sheet->menuItem("Delete1")->trigger();
+        EXPECT_EQ(sheet->grid().cell(1, 1), "1,1") << modifier;
+    }
+}
+
 // A press on a title cell marks it, as on any other cell: Delete then empties
 // nothing, Copy takes the title's text, and the corner selects no cells.
 TEST_F(Blocks, APressOnATitleCellMarksABlockThatKeepsTheTitles)
