@@ -245,8 +245,9 @@ void GridView::mousePressEvent(QMouseEvent* event)
     block_.StartRow = block_.EndRow = dragCell_.second;
     // Shift or Ctrl would make the view extend its highlight from the last
     // cell; the block starts here all the same, so the highlight does too.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier);
     QMouseEvent plain(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
-                      event->button(), event->buttons(), event->modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier));
+                      event->button(), event->buttons(), modifiers);
     QTableView::mousePressEvent(&plain);
     event->setAccepted(plain.isAccepted());
 }
