@@ -255,7 +255,6 @@ void GridView::mousePressEvent(QMouseEvent* event)
 void GridView::mouseReleaseEvent(QMouseEvent* event)
 {
     QTableView::mouseReleaseEvent(event);
-    mouseDown_ = false;
     // Off every shown cell the drag ends where the view's highlight ends: at
     // the cell it last moved the current cell to, also one past the edge
     // that it scrolls in, else at the last cell passed.
@@ -263,6 +262,22 @@ void GridView::mouseReleaseEvent(QMouseEvent* event)
         dragCell_ = currentCell();
     block_.EndCol = dragCell_.first;
     block_.EndRow = dragCell_.second;
+    keepCurrentAtPress();
+    mouseDown_ = false;
+}
+
+// Qt moves the current cell along a drag; the grid keeps it where the button
+// went down, and that is where Paste puts the block. The highlight stays and
+// the view does not scroll back.
+void GridView::keepCurrentAtPress()
+{
+    const QModelIndex press = model()->index(int(block_.StartRow) - 1, int(block_.StartCol) - 1);
+    if (!press.isValid() || press == currentIndex())
+        return;
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(press, QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)

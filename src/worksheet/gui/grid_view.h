@@ -65,6 +65,7 @@ protected:
 
 private:
     void moveDown();
+    void keepCurrentAtPress();
     // The grid cell under a viewport point; false when the point is on no cell.
     bool gridCellAt(const QPoint& point, std::pair<std::size_t, std::size_t>& cell) const;
     // The grid place under a screen point, title cells included; false when on none.

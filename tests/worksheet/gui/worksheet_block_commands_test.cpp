@@ -97,6 +97,21 @@ TEST_F(Blocks, CtrlCAndCtrlVMoveTheBlockAndTheSystemClipboardStays)
     EXPECT_EQ(QApplication::clipboard()->text(), "outside");
 }
 
+TEST_F(Blocks, AfterADragTheCurrentCellStaysWhereTheButtonWentDownForPaste)
+{
+    fill(sheet);
+    sheet->gridView()->setFocus();
+    drag(sheet, 0, 0, 1, 1);  // grid cells (1, 1) to (2, 2)
+    press(Qt::Key_C, Qt::ControlModifier);
+    drag(sheet, 4, 4, 6, 6);  // a block at (5, 5) to (7, 7), current cell (5, 5)
+    EXPECT_EQ(sheet->gridView()->currentCell(), std::make_pair(std::size_t(5), std::size_t(5)));
+    EXPECT_TRUE(sheet->gridView()->selectionModel()->isSelected(model(sheet)->index(6, 6))) << "the highlight stays";
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(sheet->grid().cell(5, 5), "1,1");
+    EXPECT_EQ(sheet->grid().cell(6, 6), "2,2");
+    EXPECT_EQ(sheet->grid().cell(7, 7), "");
+}
+
 TEST_F(Blocks, EachWorksheetCutsAndDeletesOnlyItsOwnBlock)
 {
     fill(sheet);
@@ -187,8 +202,10 @@ TEST_F(Blocks, AReleaseOutsideEveryCellEndsTheBlockAtTheLastCellPassed)
 // points at beyond it; the block ends where the highlight ends.
 TEST_F(Blocks, ADragEndingPastTheEdgeMarksTheHighlightedCells)
 {
+    // Appended, not "b" + text: GCC 12 warns falsely (-Wrestrict) on that form.
+    auto text = [](std::size_t row) { return std::string("b").append(std::to_string(row)); };
     for (std::size_t row = 1; row <= 40; ++row)
-        sheet->grid().setCell(2, row, "b" + std::to_string(row));
+        sheet->grid().setCell(2, row, text(row));
     sheet->gridChanged();
     GridView* view = sheet->gridView();
     view->setFocus();
@@ -207,7 +224,7 @@ TEST_F(Blocks, ADragEndingPastTheEdgeMarksTheHighlightedCells)
     ASSERT_GT(block.EndRow, 4u) << "the highlight reaches past the last row shown";
     sheet->menuItem("Cut1")->trigger();
     EXPECT_EQ(sheet->grid().cell(2, block.EndRow), "");
-    EXPECT_EQ(sheet->grid().cell(2, block.EndRow + 1), "b" + std::to_string(block.EndRow + 1));
+    EXPECT_EQ(sheet->grid().cell(2, block.EndRow + 1), text(block.EndRow + 1));
 }
 
 // A press starts a new block whatever the modifiers: the view extends no
