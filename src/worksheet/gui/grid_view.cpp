@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QRect>
 #include <limits>
 
 #include "worksheet/gui/grid_model.h"
@@ -287,6 +288,20 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
         return;
     block_.StartCol = block_.EndCol = std::size_t(current.column()) + 1;
     block_.StartRow = block_.EndRow = std::size_t(current.row()) + 1;
+}
+
+BlockSelection GridView::highlightedBlock() const
+{
+    const QItemSelection highlighted = selectionModel()->selection();
+    if (highlighted.isEmpty()) {
+        const auto [column, row] = currentCell();
+        return {column, row, column, row};
+    }
+    QRect cells;  // columns and rows of the model, which start at grid place 1
+    for (const QItemSelectionRange& range : highlighted)
+        cells |= QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
+    return {std::size_t(cells.left()) + 1, std::size_t(cells.top()) + 1, std::size_t(cells.right()) + 1,
+            std::size_t(cells.bottom()) + 1};
 }
 
 std::pair<std::size_t, std::size_t> GridView::currentCell() const

@@ -43,6 +43,9 @@ public:
 
     // The block last marked in this grid (grid places, titles included).
     BlockSelection& block() { return block_; }
+    // The cells the view highlights, in grid places: never a title cell; the
+    // current cell when nothing is highlighted.
+    BlockSelection highlightedBlock() const;
     // The current cell as a grid place (column, row from 1).
     std::pair<std::size_t, std::size_t> currentCell() const;
     // The open cell editor, or nullptr when no cell is being edited.

@@ -173,7 +173,7 @@ void WorksheetWindow::print()
     if (!worksheet)
         return;
     const GridStore& grid = worksheet->grid();
-    printTextCopies(choice->selection ? blockLines(grid, worksheet->view_->block()) : usedAreaLines(grid),
+    printTextCopies(choice->selection ? blockLines(grid, worksheet->view_->highlightedBlock()) : usedAreaLines(grid),
                     choice->copies);
 }
 

@@ -166,7 +166,12 @@ TEST_F(Printing, FilePrintOffersTheSelectionAndPrintsEachCopyAsAJobOfItsOwn)
 {
     fillNamesAAndC();
     GridView* view = sheet->gridView();
-    view->block() = BlockSelection{2, 12, 1, 10};  // as a drag from B12 up to A10 leaves it
+    // The highlighted cells print, as a drag from B12 up to A10 leaves them;
+    // a block reaching into the titles (a press on a title) is not what shows.
+    const QAbstractItemModel* cells = view->model();
+    view->selectionModel()->select(QItemSelection(cells->index(9, 0), cells->index(11, 1)),
+                                   QItemSelectionModel::ClearAndSelect);
+    view->block() = BlockSelection{0, 12, 2, 10};
     auto seen = answerPrint(true, 3);
     sheet->menuItem("Print1")->trigger();
     EXPECT_TRUE(seen->selectionOffered);
