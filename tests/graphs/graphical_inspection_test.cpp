@@ -29,7 +29,7 @@ Plotted plotted(const std::vector<std::vector<float>>& series, long double initi
     const int points = static_cast<int>(series.at(0).size());
     chart.model.dataOpen(static_cast<int>(series.size()), points);
     for (int p = 0; p < points; ++p)
-        chart.model.setPointLabel(p, formatFixed(initialTime + dt * static_cast<long double>(p), 3, 2));
+        chart.model.setPointLabel(p, formatTimeLabel(initialTime + dt * static_cast<long double>(p), 3));
     for (std::size_t s = 0; s < series.size(); ++s) {
         chart.model.setThisSerie(static_cast<int>(s));
         for (int p = 0; p < points; ++p)
@@ -119,6 +119,9 @@ TEST_F(Inspection, TimesAreNumbersNotTheRoundedLabels)
     choose(InspectionItem::Distance);
     EXPECT_EQ(report()[0], "Distance: t2-t1: 4\t y2-y1: 4");
     EXPECT_EQ(results.lines[3], "Marker1: Series: 0\tTime: 1000");
+    // Past three integer digits the labels still name each point.
+    choose(InspectionItem::Maxima);
+    EXPECT_EQ(report(), (std::vector<std::string>{"", "Global Maximum: 5 at time 1004.00"}));
 }
 
 TEST(InspectionExtrema, EndsAreNoLocalExtremaAndTiesKeepTheFirst)
