@@ -6,27 +6,8 @@
 
 #include "analyses/amplitude_common.h"
 #include "analyses/amplitude_estimation.h"
+#include "analyses/gui/output_sheet_refresh.h"
 #include "analyses/trend_regression.h"
-#include "app/gui/shell.h"
-#include "worksheet/gui/worksheet_window.h"
-
-namespace {
-// The period removal writes its worksheets' cells behind their views; shows
-// them once the run ends, also when a model failed half-way.
-class NewSheetsRefresh {
-public:
-    NewSheetsRefresh() : before_(openWorksheets().size()) {}
-    ~NewSheetsRefresh()
-    {
-        const std::vector<WorksheetWindow*> sheets = openWorksheets();
-        for (std::size_t i = before_; i < sheets.size(); ++i)
-            sheets[i]->gridChanged();
-    }
-
-private:
-    std::size_t before_;
-};
-}  // namespace
 
 AmplitudeEstimationDialog::AmplitudeEstimationDialog(Workbench& bench, QWidget* parent)
     : AnalysisDialog(pickerVariant("TAmpEst"), bench, parent)
@@ -52,6 +33,6 @@ void AmplitudeEstimationDialog::runAnalysis()
     input.model = static_cast<AmplitudeModel>(model_->checkedId());
     input.removePeriod = removePeriod_->isChecked();
     input.selected = selectedKeys();
-    const NewSheetsRefresh refresh;
+    const OutputSheetRefresh refresh;
     runAmplitudeEstimation(analysisRun(), input);
 }

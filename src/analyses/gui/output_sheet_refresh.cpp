@@ -5,18 +5,11 @@
 #include "app/gui/shell.h"
 #include "worksheet/gui/worksheet_window.h"
 
-namespace {
-WorksheetWindow* lastWorksheet()
-{
-    const std::vector<WorksheetWindow*> sheets = openWorksheets();
-    return sheets.empty() ? nullptr : sheets.back();
-}
-}  // namespace
-
-OutputSheetRefresh::OutputSheetRefresh() : before_(lastWorksheet()) {}
+OutputSheetRefresh::OutputSheetRefresh() : before_(openWorksheets().size()) {}
 
 OutputSheetRefresh::~OutputSheetRefresh()
 {
-    if (WorksheetWindow* output = lastWorksheet(); output && output != before_)
-        output->gridChanged();
+    const std::vector<WorksheetWindow*> sheets = openWorksheets();
+    for (std::size_t i = before_; i < sheets.size(); ++i)
+        sheets[i]->gridChanged();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-class WorksheetWindow;
+#include <cstddef>
 
-// An analysis writes its output worksheet's cells behind the view; shows
-// them once the run ends, also when it failed half-way.
+// An analysis writes its output worksheets' cells behind their views; shows
+// every worksheet the run made once it ends, also when it failed half-way.
 class OutputSheetRefresh {
 public:
     OutputSheetRefresh();
@@ -12,5 +12,5 @@ public:
     OutputSheetRefresh& operator=(const OutputSheetRefresh&) = delete;
 
 private:
-    WorksheetWindow* before_;
+    std::size_t before_;  // the worksheets open before the run; new ones come at the tail
 };
