@@ -20,6 +20,15 @@ struct SmoothingDialogs : FrameFixture {
         auto* button = dialog.findChild<SpinButton*>("SpinButton2");
         QTest::mouseClick(up ? button->upButton() : button->downButton(), Qt::LeftButton);
     }
+    // OK with x chosen shows the one message; the dialog stays and no sheet is made.
+    void expectRefusedAtOk(AnalysisDialog& dialog, const std::string& message)
+    {
+        choose(dialog, {"x.W1.B"});
+        pressOk(dialog);
+        EXPECT_EQ(messages(), Lines{message});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(openWorksheets().size(), 1u);
+    }
     static Lines column(const GridStore& grid, std::size_t c)
     {
         Lines texts;
@@ -65,11 +74,7 @@ TEST_F(SmoothingDialogs, MovingAverageRefusesAWindowOfNoTermsAndStaysOpen)
     EXPECT_EQ(dialog->termsEdit()->text(), "0");
     spin(*dialog, false);
     EXPECT_EQ(dialog->termsEdit()->text(), "0");
-    choose(*dialog, {"x.W1.B"});
-    pressOk(*dialog);
-    EXPECT_EQ(messages(), Lines{"Terms in Moving Average must be between 0 and 50"});
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(openWorksheets().size(), 1u);
+    expectRefusedAtOk(*dialog, "Terms in Moving Average must be between 0 and 50");
 }
 
 TEST_F(SmoothingDialogs, ExponentialSmoothingFromTheResultsSheet)
@@ -112,11 +117,7 @@ TEST_F(SmoothingDialogs, ExponentialSmoothingRefusesAConstantAboveOne)
     spin(*dialog, true);
     EXPECT_EQ(dialog->constantEdit()->text(), "1");
     dialog->constantEdit()->setText("1.01");
-    choose(*dialog, {"x.W1.B"});
-    pressOk(*dialog);
-    EXPECT_EQ(messages(), Lines{"Smoothing Constant must be between 0 and 1"});
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(openWorksheets().size(), 1u);
+    expectRefusedAtOk(*dialog, "Smoothing Constant must be between 0 and 1");
 }
 
 TEST_F(SmoothingDialogs, GraphWindowsAndTheStepperOpenThemToo)
